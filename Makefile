@@ -1,0 +1,27 @@
+# Two entry points: `make run` builds and starts the program, `make test` builds and runs every test.
+# `make sanitize` runs the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+PRESET ?= default
+BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
+JOBS ?= $(shell nproc)
+
+.PHONY: run test sanitize build clean
+
+build:
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run:
+	./scripts/install-deps.sh run
+	$(MAKE) --no-print-directory build
+	./$(BUILD_DIR)/app/Setup
+
+test:
+	./scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+sanitize:
+	$(MAKE) --no-print-directory test PRESET=sanitize
+
+clean:
+	rm -rf build build-sanitize build-release
