@@ -2,10 +2,13 @@
 
 #include "ui_TMainForm.h"
 
+#include "LayoutReferences.h"
+
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
 {
     ui->setupUi(this);
+    LayoutReferences::Resolve(this);
 
     // The layout's font is 8 points at 96 pixels per inch: a pixel size of 11.
     QFont pageFont(QStringLiteral("MS Sans Serif"));

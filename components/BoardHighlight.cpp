@@ -1,0 +1,351 @@
+#include "BoardHighlight.h"
+
+#include "BoardImage.h"
+#include "ClassName.h"
+#include "DesignMode.h"
+#include "ErrorReport.h"
+#include "HighlightMenu.h"
+#include "MessageDialog.h"
+#include "PopupForm.h"
+#include "RadioPanel.h"
+#include "RingBlend.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+TBoardHighlight::TBoardHighlight(QWidget *parent)
+    : QWidget(parent), m_style(Highlight::styleOf(Highlight::htSettings))
+{
+    resize(65, 65);
+}
+
+TBoardHighlight::~TBoardHighlight() = default;
+
+TPopupForm *TBoardHighlight::Popup() const
+{
+    return m_popup;
+}
+
+void TBoardHighlight::setHighlightType(Highlight::THighlightType type)
+{
+    if (m_type == type)
+        return;
+    m_type = type;
+    m_style = Highlight::styleOf(type);
+    update();
+}
+
+void TBoardHighlight::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    m_popupCaption = QString(title).remove(u'&');
+    m_entryName = HighlightMenu::MakeEntryName(title);
+}
+
+void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
+{
+    if (panel == m_radioPanel)
+        return;
+    if (!panel) {
+        m_radioPanel = nullptr;
+        return;
+    }
+    // One panel is shown by one group only: a panel already named by a highlight of another
+    // group stays with that group.
+    if (parentWidget()) {
+        for (QObject *child : parentWidget()->children()) {
+            if (child == this || !IsClass(child, "TBoardHighlight"))
+                continue;
+            const auto *other = static_cast<TBoardHighlight *>(child);
+            if (other->RadioPanel() == panel && (other->Title() != m_title || other->HighlightType() != m_type)) {
+                if (DesignMode::isOn())
+                    MessageDialog::ask(QMessageBox::Critical, QString(),
+                                       panel->objectName() + QStringLiteral(" has already been assigned to ") +
+                                           other->objectName() + u'.',
+                                       QMessageBox::Ok);
+                return;
+            }
+        }
+    }
+    m_radioPanel = panel;
+    if (!DesignMode::isOn())
+        return;
+    for (TBoardHighlight *other : LinkedHighlights()) {
+        if (other == this || other->RadioPanel() == panel)
+            continue;
+        const auto answer = MessageDialog::ask(
+            QMessageBox::Question, QString(),
+            objectName() + QStringLiteral("'s RadioPanel property changed. Synchronize linked component ") +
+                other->objectName() + u'?',
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            other->m_radioPanel = panel;
+    }
+}
+
+bool TBoardHighlight::OnBoardImage() const
+{
+    return IsClass(parentWidget(), "TBoardImage");
+}
+
+QList<TBoardHighlight *> TBoardHighlight::LinkedHighlights() const
+{
+    QList<TBoardHighlight *> group;
+    if (!OnBoardImage())
+        return group;
+    for (QObject *child : parentWidget()->children()) {
+        if (!IsClass(child, "TBoardHighlight"))
+            continue;
+        auto *member = static_cast<TBoardHighlight *>(child);
+        if (member->m_title == m_title && member->m_type == m_type)
+            group.append(member);
+    }
+    return group;
+}
+
+void TBoardHighlight::paintEvent(QPaintEvent *)
+{
+    if (DesignMode::isOn()) {
+        RenderImages();
+    } else if (!m_prepared) {
+        PrepareHighlight();
+        m_prepared = true;
+    }
+    const QImage &image = (m_popupActive && m_lit) ? m_brightImage : (m_popupActive || m_lit) ? m_litImage : m_idleImage;
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+void TBoardHighlight::PrepareHighlight()
+{
+    RenderImages();
+    if (OnBoardImage()) {
+        m_boardMenu = static_cast<TBoardImage *>(parentWidget())->Menu();
+        HighlightMenu::AddMenuEntry(this);
+    } else {
+        m_boardMenu = nullptr;
+    }
+}
+
+void TBoardHighlight::RenderImages()
+{
+    QImage beneath(size(), QImage::Format_RGB32);
+    if (const auto *board = qobject_cast<const TBoardImage *>(parentWidget())) {
+        beneath = board->RenderArea(geometry());
+        // Highlights painted before this one have already blended their idle rings into
+        // what lies beneath where they overlap.
+        QPainter painter(&beneath);
+        for (QObject *child : board->children()) {
+            if (child == this)
+                break;
+            const auto *earlier = qobject_cast<const TBoardHighlight *>(child);
+            if (earlier && earlier->m_prepared && earlier->isVisible() && earlier->geometry().intersects(geometry()))
+                painter.drawImage(earlier->pos() - pos(), earlier->m_idleImage);
+        }
+    } else {
+        beneath.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white));
+    }
+
+    const int maxColumn = width() - 1;
+    const int maxRow = height() - 1;
+    if (maxColumn < 1 || maxRow < 1) {
+        m_idleImage = m_brightImage = m_litImage = beneath;
+        return;
+    }
+    m_idleImage = beneath;
+    BlendRing(m_idleImage, maxColumn, maxRow, false, m_style.ringColor, m_style.idleStrength);
+    m_brightImage = beneath;
+    BlendRing(m_brightImage, maxColumn, maxRow, true, m_style.ringColor, m_style.brightStrength);
+    m_litImage = beneath;
+    BlendRing(m_litImage, maxColumn, maxRow, false, m_style.ringColor, m_style.litStrength);
+}
+
+void TBoardHighlight::enterEvent(QEnterEvent *)
+{
+    ErrorReport::guard([this] { MouseEnter(0); });
+}
+
+void TBoardHighlight::leaveEvent(QEvent *)
+{
+    ErrorReport::guard([this] { MouseLeave(0); });
+}
+
+void TBoardHighlight::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (clicked)
+        ErrorReport::guard([this] { Click(); });
+}
+
+void TBoardHighlight::MouseEnter(int wParam)
+{
+    if (m_lit)
+        return;
+    m_lit = true;
+    update();
+    if (m_createPopup)
+        ShowPopup();
+    if (wParam == 1)
+        return;
+    for (TBoardHighlight *member : LinkedHighlights())
+        member->MouseEnter(1);
+}
+
+void TBoardHighlight::MouseLeave(int wParam)
+{
+    if (!m_lit)
+        return;
+    if (m_popup && !m_pinned) {
+        if (m_popup->frameGeometry().contains(QCursor::pos())) {
+            m_popup->setEnteredFromHighlight(true);
+            PinPopup();
+        } else {
+            m_popup->close();
+        }
+    }
+    if (wParam == 1)
+        return;
+    for (TBoardHighlight *member : LinkedHighlights())
+        member->MouseLeave(1);
+}
+
+void TBoardHighlight::Click()
+{
+    Q_EMIT OnClick(this);
+    PinPopup();
+}
+
+void TBoardHighlight::PinPopup()
+{
+    if (m_popup) {
+        m_pinned = true;
+        HighlightMenu::CheckEntry(this, true);
+    }
+    for (TBoardHighlight *member : LinkedHighlights())
+        member->PinAndFocus();
+}
+
+void TBoardHighlight::PinAndFocus()
+{
+    if (!m_popup)
+        return;
+    m_pinned = true;
+    HighlightMenu::CheckEntry(this, true);
+    m_popup->raise();
+    m_popup->activateWindow();
+}
+
+void TBoardHighlight::SetPopupActive(bool active, bool relay)
+{
+    m_popupActive = active;
+    raise();
+    update();
+    if (!relay)
+        return;
+    for (TBoardHighlight *member : LinkedHighlights()) {
+        if (member != this)
+            member->SetPopupActive(active, false);
+    }
+}
+
+void TBoardHighlight::Unlight()
+{
+    m_lit = false;
+    update();
+}
+
+void TBoardHighlight::ShowPopup()
+{
+    if (m_popup) {
+        if (m_popup->isHidden())
+            m_pinned = false;
+        m_popup->show();
+        return;
+    }
+    const int tag = static_cast<int>(m_type);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle() == m_popupCaption && window->property("Tag").toInt() == tag)
+            return;
+    }
+    m_popup = new TPopupForm(this);
+    m_pinned = false;
+    const auto *board = qobject_cast<const TBoardImage *>(parentWidget());
+    m_popup->Build(m_radioPanel, board, parentWidget() ? parentWidget()->geometry() : QRect());
+}
+
+void TBoardHighlight::PopupClosed()
+{
+    HighlightMenu::CheckEntry(this, false);
+    if (m_popup)
+        m_popup->setEnteredFromHighlight(false);
+    Unlight();
+    for (TBoardHighlight *member : LinkedHighlights())
+        member->Unlight();
+}
+
+void TBoardHighlight::DoneClick()
+{
+    if (m_popup)
+        m_popup->close();
+}
+
+void TBoardHighlight::NextClick()
+{
+    Walk(+1);
+}
+
+void TBoardHighlight::PreviousClick()
+{
+    Walk(-1);
+}
+
+void TBoardHighlight::Walk(int step)
+{
+    if (!m_boardMenu)
+        return;
+    const HighlightMenu::EntryPlace place =
+        HighlightMenu::FindEntry(m_boardMenu, m_style.menuCaption, m_title);
+    if (!place.menu)
+        return;
+    const QList<QAction *> entries = place.menu->actions();
+    const int count = entries.size();
+    const int target = (place.index + step + count) % count;
+    QPointer<QAction> entry = entries.at(target);
+    if (m_popup)
+        m_popup->close();
+    if (!entry)
+        return;
+    // Each entry carries the highlight that added it; its click handler opens that group.
+    if (auto *owner = HighlightMenu::EntryOwner(entry))
+        owner->EntryClick(this);
+}
+
+void TBoardHighlight::EntryClick(QObject *Sender)
+{
+    if (IsClass(Sender, "QAction") && static_cast<QAction *>(Sender)->isChecked()) {
+        if (m_popup) {
+            m_popup->close();
+            return;
+        }
+        for (TBoardHighlight *member : LinkedHighlights()) {
+            if (member->m_popup)
+                member->EntryClick(Sender);
+        }
+        return;
+    }
+    MouseEnter(0);
+    PinPopup();
+    MouseLeave(0);
+}

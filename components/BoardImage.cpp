@@ -1,0 +1,162 @@
+#include "BoardImage.h"
+
+#include "BoardHighlight.h"
+#include "DesignMode.h"
+#include "ErrorReport.h"
+#include "ShowFirstPopup.h"
+#include "SystemColors.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+
+#include <cmath>
+
+TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent)
+{
+    resize(105, 105);
+}
+
+void TBoardImage::setScale(bool scale)
+{
+    if (m_scale == scale)
+        return;
+    m_scale = scale;
+    HandlePictureChange();
+}
+
+void TBoardImage::setCenter(bool center)
+{
+    if (m_center == center)
+        return;
+    m_center = center;
+    HandlePictureChange();
+}
+
+void TBoardImage::setStretch(bool stretch)
+{
+    if (m_stretch == stretch)
+        return;
+    m_stretch = stretch;
+    HandlePictureChange();
+}
+
+void TBoardImage::setTransparent(bool transparent)
+{
+    if (m_transparent == transparent)
+        return;
+    m_transparent = transparent;
+    HandlePictureChange();
+}
+
+void TBoardImage::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    HandlePictureChange();
+}
+
+void TBoardImage::HandlePictureChange()
+{
+    const int pw = m_picture.width();
+    const int ph = m_picture.height();
+    if (pw > 0 && ph > 0) {
+        m_aspectRatio = static_cast<double>(static_cast<long double>(ph) / pw);
+        if (m_autoSize)
+            resize(pw, ph);
+    }
+    const bool covers = !m_picture.isNull() && !m_transparent &&
+                        (m_stretch || (pw >= width() && ph >= height()));
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    if (!m_drawing)
+        update();
+}
+
+QRect TBoardImage::PictureRect() const
+{
+    const int pw = m_picture.width();
+    const int ph = m_picture.height();
+    if (m_stretch)
+        return rect();
+    if (m_center)
+        return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
+    return QRect(0, 0, pw, ph);
+}
+
+void TBoardImage::DrawBoard(QPainter &painter) const
+{
+    if (!IsOpaque())
+        painter.fillRect(rect(), clBtnFace());
+    if (!m_picture.isNull())
+        painter.drawPixmap(PictureRect(), m_picture);
+}
+
+QImage TBoardImage::RenderArea(const QRect &area) const
+{
+    QImage beneath(area.size(), QImage::Format_RGB32);
+    beneath.fill(clBtnFace());
+    QPainter painter(&beneath);
+    painter.translate(-area.topLeft());
+    DrawBoard(painter);
+    return beneath;
+}
+
+QSize TBoardImage::ParentOuterSize() const
+{
+    // The main window's client area is its central widget, but the board centres on the
+    // window's outer size, frame and menu bar included, as its layouts were made for.
+    const QWidget *container = parentWidget();
+    if (container->isWindow())
+        return container->frameGeometry().size();
+    if (const auto *mainWindow = qobject_cast<const QMainWindow *>(container->parentWidget());
+        mainWindow && mainWindow->centralWidget() == container)
+        return mainWindow->frameGeometry().size();
+    return container->size();
+}
+
+void TBoardImage::paintEvent(QPaintEvent *)
+{
+    if (!m_positionSaved) {
+        m_designLeft = x();
+        m_designTop = y();
+        m_positionSaved = true;
+    }
+    if (m_centerOnForm && !DesignMode::isOn() && parentWidget()) {
+        const QSize outer = ParentOuterSize();
+        const QPoint centred((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+        if (pos() != centred) {
+            // Moving repaints the control at its new place; drawing here would be lost.
+            move(centred);
+            return;
+        }
+    }
+
+    QPainter painter(this);
+    if (DesignMode::isOn()) {
+        if (m_scale)
+            resize(width(), static_cast<int>(std::nearbyint(width() * m_aspectRatio)));
+        painter.setPen(Qt::DashLine);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    const bool wasDrawing = m_drawing;
+    m_drawing = true;
+    DrawBoard(painter);
+    m_drawing = wasDrawing;
+}
+
+bool TBoardImage::event(QEvent *event)
+{
+    if (event->type() == WM_SHOWFIRSTPOPUP) {
+        ErrorReport::guard([this] { ShowFirstPopup(); });
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TBoardImage::ShowFirstPopup()
+{
+    if (!m_first)
+        return;
+    m_first->MouseEnter(0);
+    m_first->Click();
+    m_first->MouseLeave(0);
+}

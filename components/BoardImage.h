@@ -1,0 +1,85 @@
+#pragma once
+
+#include "BoardHighlight.h"
+
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+// The picture of the card, holding the highlight rings as its children. At run time it keeps
+// itself centred in its window and remembers where the layout first put it, which is what the
+// highlights' popups are placed from.
+class TBoardImage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(TBoardHighlight *First READ First WRITE setFirst)
+    Q_PROPERTY(QMenuBar *Menu READ Menu WRITE setMenu)
+    Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE setCenterOnForm)
+    Q_PROPERTY(bool Scale READ Scale WRITE setScale)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(bool Center READ Center WRITE setCenter)
+    Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+
+public:
+    explicit TBoardImage(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TBoardImage)
+
+    TBoardHighlight *First() const { return m_first; }
+    void setFirst(TBoardHighlight *first) { m_first = first; }
+    QMenuBar *Menu() const { return m_menu; }
+    void setMenu(QMenuBar *menu) { m_menu = menu; }
+    bool CenterOnForm() const { return m_centerOnForm; }
+    void setCenterOnForm(bool center) { m_centerOnForm = center; }
+    bool Scale() const { return m_scale; }
+    void setScale(bool scale);
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
+    bool Center() const { return m_center; }
+    void setCenter(bool center);
+    QPixmap Picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+    bool Stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+    bool Transparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+
+    double AspectRatio() const { return m_aspectRatio; }
+    int DesignLeft() const { return m_designLeft; }
+    int DesignTop() const { return m_designTop; }
+    bool IsOpaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+
+    // Where the picture is drawn inside the control.
+    QRect PictureRect() const;
+
+    // What the control itself (not its children) draws over `area`, in its own coordinates:
+    // what a highlight blends its rings into.
+    QImage RenderArea(const QRect &area) const;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void HandlePictureChange();
+    void ShowFirstPopup();
+    void DrawBoard(QPainter &painter) const;
+    QSize ParentOuterSize() const;
+
+    QPixmap m_picture;
+    bool m_stretch = false;
+    bool m_center = false;
+    bool m_transparent = false;
+    bool m_drawing = false;
+    double m_aspectRatio = 1.0;
+    bool m_scale = true;
+    QPointer<QMenuBar> m_menu;
+    bool m_centerOnForm = true;
+    bool m_autoSize = true;
+    bool m_positionSaved = false;
+    QPointer<TBoardHighlight> m_first;
+    int m_designLeft = 0;
+    int m_designTop = 0;
+};

@@ -1,0 +1,176 @@
+#include "PopupForm.h"
+
+#include "Anchors.h"
+#include "BoardHighlight.h"
+#include "BoardImage.h"
+#include "ErrorReport.h"
+#include "RadioPanel.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int ButtonWidth = 58;
+constexpr int ButtonHeight = 25;
+constexpr int StatusHeight = 19;
+// Memo, gap, buttons and status bar below a panel: 1 + 6 + 25 + 19 pixels.
+constexpr int BelowPanel = 51;
+constexpr int PanellessHeight = 141;
+constexpr int PanellessMemoHeight = 58;
+// A popup without a panel stands this far below the board's bottom edge.
+constexpr int PanellessGap = 38;
+
+} // namespace
+
+TPopupForm::TPopupForm(TBoardHighlight *owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), m_owner(owner)
+{
+}
+
+void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds)
+{
+    int memoHeight = PanellessMemoHeight;
+    QPoint panelPlace;
+    if (panel) {
+        panelPlace = panel->pos();
+        memoHeight = HostPanel(panel);
+    } else {
+        resize(MinimumWidth, PanellessHeight);
+    }
+
+    setWindowTitle(m_owner->PopupCaption());
+    const QSize outer(qMax(MinimumWidth, width()), qMax(MinimumHeight, height()));
+    resize(outer);
+    setMinimumSize(outer);
+    setProperty("Tag", static_cast<int>(m_owner->HighlightType()));
+
+    // With a panel the popup opens where the panel stands in the page layout, moved as far as
+    // the board has moved since the layout placed it; without one, just below the board.
+    QPoint shift;
+    if (board)
+        shift = QPoint(board->DesignLeft(), board->DesignTop()) - panelPlace;
+    if (!panel)
+        shift = QPoint(0, -(boardBounds.height() + PanellessGap));
+    move(boardBounds.topLeft() - shift);
+
+    BuildControls(memoHeight);
+    KeepOnScreen();
+
+    show();
+    raise();
+    activateWindow();
+    if (m_panel)
+        m_panel->setFocus(Qt::OtherFocusReason);
+    else
+        m_done->setFocus(Qt::OtherFocusReason);
+}
+
+int TPopupForm::HostPanel(TRadioPanel *panel)
+{
+    m_panel = panel;
+    connect(panel, &QObject::destroyed, this, [this] { m_panel = nullptr; });
+    panel->move(0, 0);
+    panel->setParent(this);
+    panel->show();
+    resize(panel->width(), panel->height() + panel->MemoHeight() + BelowPanel);
+    Anchor::setAnchors(panel, panel->FinalAnchors());
+    panel->setHosted();
+    return panel->MemoHeight();
+}
+
+void TPopupForm::BuildControls(int memoHeight)
+{
+    using namespace Anchor;
+    const int cw = width();
+    const int ch = height();
+    const int buttonTop = ch - StatusHeight - ButtonHeight;
+
+    m_status = new QStatusBar(this);
+    m_status->setObjectName(QStringLiteral("PopupStatus"));
+    m_status->setSizeGripEnabled(false);
+    m_status->setGeometry(0, ch - StatusHeight, cw, StatusHeight);
+    setAnchors(m_status, akLeft | akRight | akBottom);
+
+    const auto addButton = [this, buttonTop](const QString &caption, const QString &name, int left, Anchors anchors,
+                                              void (TBoardHighlight::*handler)()) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setGeometry(left, buttonTop, ButtonWidth, ButtonHeight);
+        setAnchors(button, anchors);
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            ErrorReport::guard([&] {
+                if (m_owner)
+                    (m_owner->*handler)();
+            });
+        });
+        return button;
+    };
+    addButton(QStringLiteral("Previous"), QStringLiteral("PreviousButton"), 6, akLeft | akBottom,
+              &TBoardHighlight::PreviousClick);
+    addButton(QStringLiteral("Next"), QStringLiteral("NextButton"), (cw - ButtonWidth) / 2, akBottom,
+              &TBoardHighlight::NextClick);
+    m_done = addButton(QStringLiteral("Done"), QStringLiteral("DoneButton"), cw - 64, akRight | akBottom,
+                       &TBoardHighlight::DoneClick);
+
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(QStringLiteral("StatusMemo"));
+    m_memo->setReadOnly(true);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setGeometry(6, buttonTop - 6 - memoHeight, cw - 12, memoHeight);
+    setAnchors(m_memo, akLeft | akTop | akRight | akBottom);
+    if (m_panel)
+        m_memo->setPlainText(m_panel->Lines().join(u'\n'));
+}
+
+void TPopupForm::KeepOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize area = screen->geometry().size();
+    const QSize outer = frameGeometry().size();
+    const auto clamp = [](int position, int extent, int limit) {
+        if (position < 0)
+            return 0;
+        return position + extent > limit ? limit - extent : position;
+    };
+    move(clamp(x(), outer.width(), area.width()), clamp(y(), outer.height(), area.height()));
+}
+
+bool TPopupForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        const bool active = event->type() == QEvent::WindowActivate;
+        ErrorReport::guard([&] {
+            if (m_owner)
+                m_owner->SetPopupActive(active, true);
+            if (m_panel)
+                Q_EMIT(active ? m_panel->OnActivate(this) : m_panel->OnDeactivate(this));
+        });
+    }
+    return QWidget::event(event);
+}
+
+void TPopupForm::leaveEvent(QEvent *event)
+{
+    // Leaving a control inside the popup reaches here too; only leaving the window counts.
+    if (m_enteredFromHighlight && !frameGeometry().contains(QCursor::pos())) {
+        close();
+        return;
+    }
+    QWidget::leaveEvent(event);
+}
+
+void TPopupForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    ErrorReport::guard([this] {
+        if (m_owner)
+            m_owner->PopupClosed();
+    });
+}

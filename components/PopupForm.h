@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class TBoardHighlight;
+class TBoardImage;
+class TRadioPanel;
+
+// The small stay-on-top window a highlight group opens: the group's panel, its description
+// and the Previous / Next / Done buttons of the guided walk. Built once, then hidden and shown.
+class TPopupForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The smallest outer size a popup may have, also the size of one without a panel.
+    static constexpr int MinimumWidth = 194;
+    static constexpr int MinimumHeight = 122;
+
+    explicit TPopupForm(TBoardHighlight *owner);
+    Q_DISABLE_COPY_MOVE(TPopupForm)
+
+    TBoardHighlight *OwnerHighlight() const { return m_owner; }
+    QStatusBar *PopupStatus() const { return m_status; }
+    bool EnteredFromHighlight() const { return m_enteredFromHighlight; }
+    void setEnteredFromHighlight(bool entered) { m_enteredFromHighlight = entered; }
+
+    // Takes `panel` in for good (may be null), sizes and places the window from where the panel
+    // and the board stand, builds its controls and shows it with the focus on the panel.
+    void Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds);
+
+protected:
+    bool event(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    int HostPanel(TRadioPanel *panel);
+    void BuildControls(int memoHeight);
+    void KeepOnScreen();
+
+    QPointer<TBoardHighlight> m_owner;
+    QPointer<TRadioPanel> m_panel;
+    QStatusBar *m_status = nullptr;
+    QPushButton *m_done = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    bool m_enteredFromHighlight = false;
+};

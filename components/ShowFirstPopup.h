@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QEvent>
+
+// Sent (synchronously) to a TBoardImage to open and pin the popup of its First highlight:
+// the start of the guided walk. The number is the one the help window has always sent.
+constexpr QEvent::Type WM_SHOWFIRSTPOPUP = QEvent::Type(1186);
