@@ -1,12 +1,18 @@
 #pragma once
 
+#include "CardRules.h"
+#include "JumperGrid.h"
+
 #include <QMainWindow>
+#include <QSet>
 
 #include <memory>
 
 namespace Ui {
 class TMainForm;
 }
+
+class TSetupSupporter;
 
 // The one main window: the card page built from its stored layout, and the menu.
 class TMainForm : public QMainWindow
@@ -27,6 +33,50 @@ public Q_SLOTS:
     void Howtousethisprogram1Click();
     void TechnicalSupport1Click();
 
+    // The card page's handlers: each keeps a panel's combo box and its drawn jumpers in step.
+    // Setting a control from here runs no handler, so no rule sets off another.
+    void ComProtPanelEnter(QObject *Sender);
+    void RTSPanelEnter(QObject *Sender);
+    void EchoPanelEnter(QObject *Sender);
+    void BiasPanelEnter(QObject *Sender);
+    void TermPanelEnter(QObject *Sender);
+    void IRQPanelEnter(QObject *Sender);
+    void COMBoxChange(QObject *Sender);
+    void AutoBoxChange(QObject *Sender);
+    void EchoBoxChange(QObject *Sender);
+    void BiasBoxChange(QObject *Sender);
+    void TermBoxChange(QObject *Sender);
+    void IRQBoxAChange(QObject *Sender);
+    void IRQBoxBChange(QObject *Sender);
+    void JumperClick(QObject *Sender);
+    void IRQJumperClick(QObject *Sender);
+    void AutoJumperClick(QObject *Sender);
+    void RTSJumperClick(QObject *Sender);
+    void EchoJumperClick(QObject *Sender);
+    void Echo2JumperClick(QObject *Sender);
+    void Auto2JumperClick(QObject *Sender);
+    void RTS2JumperClick(QObject *Sender);
+    void BiasJumperClick(QObject *Sender);
+    void Bias2JumperClick(QObject *Sender);
+    void Term2JumperClick(QObject *Sender);
+    void BaseEditKeyPress(QObject *Sender, QChar &Key);
+    void BaseEditChange(QObject *Sender);
+
+public:
+    // The jumper grids of the protocol and IRQ panels; empty (null) until the panel's first entry.
+    const JumperGrid::ProtocolJumpers &ComProtJumpers() const { return comProtJumpers; }
+    const JumperGrid::IrqJumpers &IRQJumpers() const { return irqJumpers; }
+
 private:
     std::unique_ptr<Ui::TMainForm> ui;
+    // The support component: header strip, help and technical-support windows.
+    TSetupSupporter *SetSup;
+
+    bool firstEntry(const QWidget *panel);
+    void applyIrq(const CardRules::IrqOutcome &outcome);
+    void setBaseEditColor(const QColor &color);
+
+    JumperGrid::ProtocolJumpers comProtJumpers{};
+    JumperGrid::IrqJumpers irqJumpers{};
+    QSet<const QWidget *> enteredPanels;
 };

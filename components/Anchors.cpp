@@ -9,6 +9,7 @@ namespace {
 constexpr char anchorsKey[] = "_setup_anchors";
 constexpr char boundsKey[] = "_setup_anchor_bounds";
 constexpr char parentSizeKey[] = "_setup_anchor_parent_size";
+constexpr char followedKey[] = "_setup_anchor_followed";
 
 // Moves the parent's anchored children whenever the parent changes size. The geometry each
 // child had when it was anchored, with the parent's size then, is the reference: an edge
@@ -67,8 +68,10 @@ void setAnchors(QWidget *control, Anchors anchors)
         return;
     control->setProperty(boundsKey, control->geometry());
     control->setProperty(parentSizeKey, parent->size());
-    if (!parent->findChild<ResizeFollower *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!parent->property(followedKey).toBool()) {
+        parent->setProperty(followedKey, true);
         parent->installEventFilter(new ResizeFollower(parent));
+    }
 }
 
 Anchors anchors(const QWidget *control)

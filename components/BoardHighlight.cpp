@@ -212,7 +212,7 @@ void TBoardHighlight::MouseLeave(int wParam)
             m_popup->setEnteredFromHighlight(true);
             PinPopup();
         } else {
-            m_popup->close();
+            m_popup->ClosePopup();
         }
     }
     if (wParam == 1)
@@ -298,7 +298,7 @@ void TBoardHighlight::PopupClosed()
 void TBoardHighlight::DoneClick()
 {
     if (m_popup)
-        m_popup->close();
+        m_popup->ClosePopup();
 }
 
 void TBoardHighlight::NextClick()
@@ -324,7 +324,7 @@ void TBoardHighlight::Walk(int step)
     const int target = (place.index + step + count) % count;
     QPointer<QAction> entry = entries.at(target);
     if (m_popup)
-        m_popup->close();
+        m_popup->ClosePopup();
     if (!entry)
         return;
     // Each entry carries the highlight that added it; its click handler opens that group.
@@ -336,7 +336,7 @@ void TBoardHighlight::EntryClick(QObject *Sender)
 {
     if (IsClass(Sender, "QAction") && static_cast<QAction *>(Sender)->isChecked()) {
         if (m_popup) {
-            m_popup->close();
+            m_popup->ClosePopup();
             return;
         }
         for (TBoardHighlight *member : LinkedHighlights()) {

@@ -16,6 +16,11 @@ using Answerer = std::function<QMessageBox::StandardButton(QMessageBox::Icon ico
 QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                 QMessageBox::StandardButtons buttons);
 
+// The same for a box that must not get lost behind the stay-on-top windows: it stays above
+// every window, and `defaultButton` takes Enter. An answerer sees it like any other box.
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+
 // Replaces the modal box; an empty answerer restores it.
 void setAnswerer(Answerer answerer);
 

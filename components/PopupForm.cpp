@@ -73,7 +73,6 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
 int TPopupForm::HostPanel(TRadioPanel *panel)
 {
     m_panel = panel;
-    connect(panel, &QObject::destroyed, this, [this] { m_panel = nullptr; });
     panel->move(0, 0);
     panel->setParent(this);
     panel->show();
@@ -160,17 +159,23 @@ void TPopupForm::leaveEvent(QEvent *event)
 {
     // Leaving a control inside the popup reaches here too; only leaving the window counts.
     if (m_enteredFromHighlight && !frameGeometry().contains(QCursor::pos())) {
-        close();
+        ClosePopup();
         return;
     }
     QWidget::leaveEvent(event);
 }
 
+void TPopupForm::ClosePopup()
+{
+    // Hiding first: hiding may hand the pointer back to a ring at once, and the group must end
+    // dark after that, as the owner's close handling leaves it.
+    hide();
+    if (m_owner)
+        m_owner->PopupClosed();
+}
+
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    ErrorReport::guard([this] {
-        if (m_owner)
-            m_owner->PopupClosed();
-    });
+    event->ignore();
+    ErrorReport::guard([this] { ClosePopup(); });
 }

@@ -29,6 +29,10 @@ public:
     bool EnteredFromHighlight() const { return m_enteredFromHighlight; }
     void setEnteredFromHighlight(bool entered) { m_enteredFromHighlight = entered; }
 
+    // Hides the popup and tells its owner, also when it is hidden already: a close that
+    // arrives twice leaves the group dark either way.
+    void ClosePopup();
+
     // Takes `panel` in for good (may be null), sizes and places the window from where the panel
     // and the board stand, builds its controls and shows it with the focus on the panel.
     void Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds);

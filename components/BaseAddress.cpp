@@ -1,0 +1,143 @@
+#include "BaseAddress.h"
+
+#include "Canvas.h"
+#include "HexAddress.h"
+
+#include <cmath>
+
+TBaseAddress::TBaseAddress(QWidget *parent) : TOrientedControl(parent)
+{
+    resize(102, 61);
+}
+
+QColor TBaseAddress::SwitchColor() const
+{
+    return switchColor;
+}
+
+void TBaseAddress::setSwitchColor(const QColor &value)
+{
+    if (value == switchColor)
+        return;
+    switchColor = value;
+    update();
+}
+
+bool TBaseAddress::OnIsOne() const
+{
+    return onIsOne;
+}
+
+void TBaseAddress::setOnIsOne(bool value)
+{
+    if (value == onIsOne)
+        return;
+    onIsOne = value;
+    update();
+}
+
+bool TBaseAddress::LeftToRight() const
+{
+    return leftToRight;
+}
+
+void TBaseAddress::setLeftToRight(bool value)
+{
+    if (value == leftToRight)
+        return;
+    leftToRight = value;
+    update();
+}
+
+int TBaseAddress::NumSwitches() const
+{
+    return numSwitches;
+}
+
+void TBaseAddress::setNumSwitches(int value)
+{
+    if (value == numSwitches || value < 1 || value > 10)
+        return;
+    numSwitches = value;
+    update();
+}
+
+QString TBaseAddress::BaseAddressStr() const
+{
+    return baseAddressStr;
+}
+
+void TBaseAddress::setBaseAddressStr(const QString &value)
+{
+    const std::optional<quint32> read = HexAddress::read(value, numSwitches);
+    if (!read || *read == addressValue)
+        return;
+    addressValue = *read;
+    baseAddressStr = HexAddress::toText(addressValue);
+    update();
+}
+
+quint32 TBaseAddress::AddressValue() const
+{
+    return addressValue;
+}
+
+// The labels are 8 points on the screen's density: a pixel size of 11 at 96 pixels per inch.
+QFont TBaseAddress::labelFont() const
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize((8 * logicalDpiY() + 36) / 72);
+    return font;
+}
+
+void TBaseAddress::paintFace(QImage &face)
+{
+    const int w = face.width();
+    const int h = face.height();
+    const int n = numSwitches;
+    const QFont font = labelFont();
+    const int fh = font.pixelSize();
+    Canvas canvas(face);
+
+    const int yb = h - (2 * fh + 1);
+    canvas.setPen(Qt::black);
+    canvas.setBrush(Qt::black);
+    canvas.rectangle(0, 0, w, yb);
+
+    canvas.setPenStyle(Canvas::PenStyle::Clear);
+    canvas.setBrush(QColor(0x00, 0x80, 0x00));
+    canvas.rectangle(0, yb, w, h);
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+
+    canvas.setFont(font, Qt::white);
+    canvas.textOut(0, 0, QStringLiteral("ON"));
+
+    const int sb = yb - 3;
+    const int kh = int(std::trunc(((yb - 16) / 2) * 0.85));
+    const int sw = int(std::trunc((w - 3) / double(n + 1)));
+    const int gap = int(std::trunc((w - 3 - n * sw) / double(n))) + 1;
+    const int pitch = sw + gap - 1;
+    canvas.setBrush(QColor(0x80, 0x80, 0x80));
+    for (int i = 0; i < n; ++i) {
+        const int x = i * pitch + gap;
+        canvas.rectangle(x, 13, x + sw, sb);
+    }
+
+    // Both label rows are centred with the width of "A", so letter and digit stand one above
+    // the other whatever the digit's width.
+    const int letterWidth = canvas.textWidth(QStringLiteral("A"));
+    canvas.setBrush(switchColor);
+    for (int i = 0; i < n; ++i) {
+        const int x = i * pitch + gap;
+        const int a = x + sw / 2 - letterWidth / 2;
+        canvas.textOut(a, yb, QStringLiteral("A"));
+        canvas.textOut(a, yb + fh - 1, QString::number(10 - n + i));
+
+        const quint32 bit = 1u << (leftToRight ? 9 - i : 10 - n + i);
+        const bool set = (addressValue & bit) != 0;
+        if (set == onIsOne)
+            canvas.rectangle(x, 13, x + sw, 13 + kh);
+        else
+            canvas.rectangle(x, sb - kh, x + sw, sb);
+    }
+}

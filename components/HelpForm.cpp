@@ -1,0 +1,130 @@
+#include "HelpForm.h"
+
+#include "Anchors.h"
+#include "ErrorReport.h"
+#include "FitToControls.h"
+#include "ShowFirstPopup.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+bool isBoardImage(const QObject *object)
+{
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), "TBoardImage") == 0)
+            return true;
+    }
+    return false;
+}
+
+// The controls a board picture sits among: on a main window that is its central widget.
+QList<QWidget *> controlsOf(QWidget *window)
+{
+    QList<QWidget *> controls;
+    const auto addChildrenOf = [&controls](QWidget *parent) {
+        for (QObject *child : parent->children()) {
+            if (auto *control = qobject_cast<QWidget *>(child); control && !control->isWindow())
+                controls.append(control);
+        }
+    };
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(window); mainWindow && mainWindow->centralWidget())
+        addChildrenOf(mainWindow->centralWidget());
+    addChildrenOf(window);
+    return controls;
+}
+
+} // namespace
+
+THelpForm::THelpForm(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("HelpForm"));
+    setWindowTitle(QStringLiteral("Instructions for Settings utility"));
+
+    m_helpLabel = new QLabel(QStringLiteral("How to use this program"), this);
+    m_helpLabel->setObjectName(QStringLiteral("HelpLabel"));
+    m_helpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont labelFont(QStringLiteral("Verdana"));
+    labelFont.setPixelSize(16); // 12 points at 96 pixels per inch
+    labelFont.setBold(true);
+    m_helpLabel->setFont(labelFont);
+
+    m_helpRich = new QTextEdit(this);
+    m_helpRich->setObjectName(QStringLiteral("HelpRich"));
+    m_helpRich->setGeometry(0, 24, 305, 73);
+    m_helpRich->setReadOnly(true);
+    m_helpRich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_helpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette richPalette = m_helpRich->palette();
+    richPalette.setColor(QPalette::Base, QColor(0xDD, 0xDD, 0xDD));
+    m_helpRich->setPalette(richPalette);
+
+    m_startButton = new QPushButton(QStringLiteral("Start"), this);
+    m_startButton->setObjectName(QStringLiteral("StartButton"));
+    m_startButton->setGeometry(0, 105, 173, 25);
+    m_startButton->setDefault(true);
+    setTabOrder(m_startButton, m_helpRich);
+    m_startButton->setFocus();
+    connect(m_startButton, &QPushButton::clicked, this, [this] { StartButtonClick(m_startButton); });
+
+    // The label runs across the top of the client area, which is as wide as the text.
+    resize(m_helpRich->width(), height());
+    m_helpLabel->setGeometry(0, 0, width(), m_helpLabel->sizeHint().height());
+    FitToControls(this);
+    resize(width(), height() + 8);
+
+    Anchor::setAnchors(m_helpLabel, Anchor::akLeft | Anchor::akTop | Anchor::akRight);
+    Anchor::setAnchors(m_helpRich, Anchor::akLeft | Anchor::akTop | Anchor::akRight | Anchor::akBottom);
+    m_startButton->move((width() - m_startButton->width()) / 2, m_startButton->y());
+    Anchor::setAnchors(m_startButton, Anchor::akBottom);
+}
+
+void THelpForm::StartButtonClick(QObject *Sender)
+{
+    Q_UNUSED(Sender)
+    ErrorReport::guard([&] {
+        hide();
+        QWidget *owner = parentWidget();
+        if (!owner)
+            return;
+        for (QWidget *control : controlsOf(owner)) {
+            if (isBoardImage(control)) {
+                QEvent showFirst(WM_SHOWFIRSTPOPUP);
+                QCoreApplication::sendEvent(control, &showFirst);
+                return;
+            }
+        }
+    });
+}
+
+void THelpForm::keyPressEvent(QKeyEvent *event)
+{
+    // Start is both the default and the cancel button.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        m_startButton->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void THelpForm::showEvent(QShowEvent *event)
+{
+    // Centred on the main window the first time; later it opens where the user left it.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    QWidget::showEvent(event);
+}

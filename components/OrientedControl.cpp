@@ -1,0 +1,123 @@
+#include "OrientedControl.h"
+
+#include "ClassName.h"
+#include "ErrorReport.h"
+#include "RadioPanel.h"
+#include "SystemColors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Turns the up face pixel by pixel; the result is what the control shows.
+QImage turned(const QImage &face, Orientation::TOrientationType orientation)
+{
+    if (orientation == Orientation::otUp)
+        return face;
+    const int wb = face.width();
+    const int hb = face.height();
+    const bool vertical = Orientation::isVertical(orientation);
+    QImage shown(vertical ? hb : wb, vertical ? wb : hb, QImage::Format_RGB32);
+    for (int j = 0; j < hb; ++j) {
+        const auto *row = reinterpret_cast<const QRgb *>(face.constScanLine(j));
+        for (int i = 0; i < wb; ++i) {
+            switch (orientation) {
+            case Orientation::otDown:
+                shown.setPixel(wb - 1 - i, hb - 1 - j, row[i]);
+                break;
+            case Orientation::otLeft:
+                shown.setPixel(j, wb - 1 - i, row[i]);
+                break;
+            default:
+                shown.setPixel(hb - 1 - j, i, row[i]);
+                break;
+            }
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+TOrientedControl::TOrientedControl(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Orientation::TOrientationType TOrientedControl::Orientation() const
+{
+    return orientation;
+}
+
+void TOrientedControl::setOrientation(Orientation::TOrientationType value)
+{
+    if (value == orientation)
+        return;
+    if (Orientation::isVertical(value) != Orientation::isVertical(orientation))
+        SwapPending = !SwapPending;
+    orientation = value;
+    update();
+}
+
+void TOrientedControl::Click() {}
+
+QColor TOrientedControl::faceBackground() const
+{
+    if (IsClass(parentWidget(), "TRadioPanel"))
+        return static_cast<const TRadioPanel *>(parentWidget())->Color();
+    return clBtnFace();
+}
+
+void TOrientedControl::paintEvent(QPaintEvent *)
+{
+    ErrorReport::guard([&] {
+        const QSize faceSize = Orientation::isVertical(orientation) ? size().transposed() : size();
+        if (faceSize.isEmpty()) {
+            ShowBitmap = QImage();
+        } else {
+            if (DrawBitmap.size() != faceSize)
+                DrawBitmap = QImage(faceSize, QImage::Format_RGB32);
+            paintFace(DrawBitmap);
+            ShowBitmap = turned(DrawBitmap, orientation);
+        }
+
+        // The resize asks for another paint, which draws the face at the new size.
+        if (SwapPending) {
+            SwapPending = false;
+            if (Painted)
+                resize(height(), width());
+        }
+
+        if (!ShowBitmap.isNull()) {
+            QPainter screen(this);
+            screen.drawImage(0, 0, ShowBitmap);
+        }
+        Painted = true;
+    });
+}
+
+void TOrientedControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressed = true;
+    event->accept();
+}
+
+void TOrientedControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool clicked = leftPressed && rect().contains(event->position().toPoint());
+    leftPressed = false;
+    if (clicked)
+        ErrorReport::guard([&] { Click(); });
+}
+
+// The second press of a double click arrives as this event instead of a press, and its release
+// must not count as a click. Should a platform send the press first as well, it is dropped here.
+void TOrientedControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    leftPressed = false;
+    event->accept();
+}

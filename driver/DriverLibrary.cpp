@@ -1,0 +1,72 @@
+#include "DriverLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#include <algorithm>
+
+namespace {
+
+using GetNumCardsFunction = qint32 (*)();
+
+} // namespace
+
+QString TDriverLibrary::FileName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("QRNWDM.dll");
+#elif defined(Q_OS_DARWIN)
+    return QStringLiteral("libQRNWDM.dylib");
+#else
+    return QStringLiteral("libQRNWDM.so");
+#endif
+}
+
+TDriverLibrary::TDriverLibrary(QString programDirectory) : m_programDirectory(std::move(programDirectory)) {}
+
+TDriverLibrary &TDriverLibrary::Process()
+{
+    static TDriverLibrary binding(QCoreApplication::applicationDirPath());
+    return binding;
+}
+
+void TDriverLibrary::LoadDriverLibrary()
+{
+    if (m_available)
+        return;
+
+    // The QLibrary object goes out of scope below without unloading: Qt keeps the library
+    // mapped, so the resolved addresses stay valid for the life of the process.
+    QLibrary library;
+    if (!m_programDirectory.isEmpty()) {
+        library.setFileName(QDir(m_programDirectory).absoluteFilePath(FileName()));
+        library.load();
+    }
+    if (!library.isLoaded()) {
+#ifdef Q_OS_WIN
+        // Takes the current directory out of the search a bare file name starts: a library
+        // planted there must never be run in place of the driver.
+        SetDllDirectoryW(L"");
+#endif
+        library.setFileName(FileName());
+        if (!library.load())
+            return;
+    }
+
+    for (std::size_t index = 0; index < EntryPointCount; ++index)
+        m_entryPoints[index] = library.resolve(EntryPointNames[index]);
+    m_available = std::all_of(m_entryPoints.begin(), m_entryPoints.end(),
+                              [](QFunctionPointer entry) { return entry != nullptr; });
+}
+
+qint32 TDriverLibrary::GetNumCards() const
+{
+    if (!m_available)
+        return 0;
+    return reinterpret_cast<GetNumCardsFunction>(m_entryPoints[0])();
+}
