@@ -48,9 +48,7 @@ void TKeyEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // The line edit acts on the key code for Backspace and Enter, on the text for the rest.
-    const int code = key == QChar(8) ? int(Qt::Key_Backspace) : key == QChar(13) ? int(Qt::Key_Return) : event->key();
-    QKeyEvent replaced(event->type(), code, event->modifiers(), QString(key), event->isAutoRepeat(),
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(key), event->isAutoRepeat(),
                        ushort(event->count()));
     QLineEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());

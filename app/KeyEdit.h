@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 // A single-line edit that shows each typed character to OnKeyPress before inserting it. The
-// handler may replace the character or null it, in which case nothing is inserted. Typed
+// handler may replace the character by another printable one, or null it so that nothing is
+// inserted (a control character put in its place is not inserted either). Typed
 // characters are the printable ones without Ctrl, Alt or Meta, Backspace (character 8) and
 // Enter (character 13); editing keys, shortcuts and pasted text are not filtered.
 // OnChange follows every change of the text, typed or set from code.

@@ -18,6 +18,9 @@
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
 {
+    // The board picture and icon live in the page library; a static library's resources are
+    // only linked in when they are named.
+    Q_INIT_RESOURCE(card);
     ui->setupUi(this);
     LayoutReferences::Resolve(this);
 

@@ -1,6 +1,7 @@
 #include "TMainForm.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Setup"));
 
     TMainForm mainForm;
+    // Without a window manager a maximised state is never applied; fill the work area anyway.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        mainForm.setGeometry(screen->availableGeometry());
     mainForm.showMaximized();
     return QApplication::exec();
 }

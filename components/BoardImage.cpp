@@ -113,23 +113,54 @@ QSize TBoardImage::ParentOuterSize() const
     return container->size();
 }
 
+void TBoardImage::SavePosition()
+{
+    if (m_positionSaved)
+        return;
+    m_designLeft = x();
+    m_designTop = y();
+    m_positionSaved = true;
+}
+
+void TBoardImage::CenterOnParent()
+{
+    SavePosition();
+    if (!m_centerOnForm || DesignMode::isOn() || !parentWidget())
+        return;
+    const QSize outer = ParentOuterSize();
+    move((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+}
+
+void TBoardImage::showEvent(QShowEvent *)
+{
+    // The board keeps itself centred on its window: it follows every change of the window's
+    // size before that change is painted, so it is always drawn where it belongs.
+    if (!m_watchingParent && parentWidget()) {
+        window()->installEventFilter(this);
+        if (parentWidget() != window())
+            parentWidget()->installEventFilter(this);
+        m_watchingParent = true;
+    }
+    CenterOnParent();
+}
+
+bool TBoardImage::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        CenterOnParent();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
 void TBoardImage::paintEvent(QPaintEvent *)
 {
-    if (!m_positionSaved) {
-        m_designLeft = x();
-        m_designTop = y();
-        m_positionSaved = true;
-    }
-    if (m_centerOnForm && !DesignMode::isOn() && parentWidget()) {
-        const QSize outer = ParentOuterSize();
-        const QPoint centred((outer.width() - width()) / 2, (outer.height() - height()) / 2);
-        if (pos() != centred) {
-            // Moving repaints the control at its new place; drawing here would be lost.
-            move(centred);
-            return;
-        }
-    }
-
+    SavePosition();
     QPainter painter(this);
     if (DesignMode::isOn()) {
         if (m_scale)

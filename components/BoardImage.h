@@ -60,6 +60,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -67,6 +69,8 @@ private:
     void ShowFirstPopup();
     void DrawBoard(QPainter &painter) const;
     QSize ParentOuterSize() const;
+    void SavePosition();
+    void CenterOnParent();
 
     QPixmap m_picture;
     bool m_stretch = false;
@@ -79,6 +83,7 @@ private:
     bool m_centerOnForm = true;
     bool m_autoSize = true;
     bool m_positionSaved = false;
+    bool m_watchingParent = false;
     QPointer<TBoardHighlight> m_first;
     int m_designLeft = 0;
     int m_designTop = 0;

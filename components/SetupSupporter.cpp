@@ -202,6 +202,8 @@ void TSetupSupporter::BuildWindows()
 
     m_helpForm = new THelpForm(mainWindow);
     Rtf::read(SupportTexts::HelpDocument(settings), m_helpForm->HelpRich()->document());
+    // A reader opens the help at its title, not where filling the document left the view.
+    m_helpForm->HelpRich()->moveCursor(QTextCursor::Start);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const double factor = HelpScaling::Factor(screen->geometry().size());
         const QSize scaled = HelpScaling::Scaled(m_helpForm->size(), factor);

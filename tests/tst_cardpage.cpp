@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -309,6 +310,7 @@ void TestCardPage::storedJumpersShowTheFirstChoices()
     QCOMPARE(ui.BaseBA->NumSwitches(), 7);
     QCOMPARE(ui.BaseBA->BaseAddressStr(), QStringLiteral("200"));
     QCOMPARE(ui.BaseEdit->text(), QStringLiteral("200"));
+    QCOMPARE(ui.BaseEdit->maxLength(), std::numeric_limits<int>::max());
     QCOMPARE(ui.BaseFeedbackLabel->text(), QString());
     QCOMPARE(ui.BaseFeedbackLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(ui.IRQPanel->findChild<QLabel *>("Label15")->pos(), QPoint(112, 64));

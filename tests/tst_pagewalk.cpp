@@ -56,6 +56,7 @@ private:
     // The panel whose popup is showing now, once exactly one is.
     TRadioPanel *shownPanel() const;
     bool next();
+    bool tabIntoPanel(TRadioPanel *panel);
     QString snapshot() const;
 
     std::unique_ptr<TMainForm> form;
@@ -89,6 +90,20 @@ TRadioPanel *TestPageWalk::shownPanel() const
         shown = panel;
     }
     return shown;
+}
+
+bool TestPageWalk::tabIntoPanel(TRadioPanel *panel)
+{
+    auto *done = panel->window()->findChild<QPushButton *>(QStringLiteral("DoneButton"));
+    if (!done)
+        return false;
+    done->setFocus(Qt::MouseFocusReason);
+    for (int presses = 0; presses < 8; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (panel->isAncestorOf(QApplication::focusWidget()))
+            return true;
+    }
+    return false;
 }
 
 bool TestPageWalk::next()
@@ -175,6 +190,9 @@ void TestPageWalk::everyPopupKeepsItsChoices()
     for (TRadioPanel *expected : order) {
         QVERIFY(next());
         QCOMPARE(shownPanel(), expected);
+        QCOMPARE(snapshot(), left);
+        // The user tabs from the popup's buttons back into the panel: it is entered again.
+        QVERIFY(tabIntoPanel(expected));
         QCOMPARE(snapshot(), left);
     }
     QCOMPARE(page().ComProtPanel->findChildren<TThreeJumper *>().size(), 5);

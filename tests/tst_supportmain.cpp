@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -95,6 +96,9 @@ void TestSupportMain::windowsAreBuiltOnceTheEventLoopRuns()
     QCOMPARE(help->size(), QSize(390, 177));
     QVERIFY(help->HelpRich()->toPlainText().contains(QStringLiteral("Note: Make sure")));
     QVERIFY(!help->HelpRich()->toPlainText().contains(QStringLiteral("To see a list of ")));
+    // The help opens at its title line, scrolled to the top.
+    QCOMPARE(help->HelpRich()->verticalScrollBar()->value(), 0);
+    QCOMPARE(help->HelpRich()->textCursor().position(), 0);
 
     TTechForm *tech = support->TechForm();
     QCOMPARE(tech->parent(), &form);

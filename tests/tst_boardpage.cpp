@@ -1,0 +1,222 @@
+#include "BoardHighlight.h"
+#include "BoardImage.h"
+#include "HelpForm.h"
+#include "PopupForm.h"
+#include "SetupSupporter.h"
+#include "TMainForm.h"
+#include "WarningTrap.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// The card page's board as a user meets it: the picture, the fourteen rings in seven pairs,
+// the Settings menu, hovering, pinning and the guided walk.
+class TestBoardPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void layoutResolvesEveryReference();
+    void boardIsCentredWithFourteenRings();
+    void settingsMenuListsSevenOptions();
+    void pointerLightsBothRingsOfAPair_data();
+    void pointerLightsBothRingsOfAPair();
+    void popupOpensWhereItsPanelStands();
+    void walkWrapsAroundTheSevenOptions();
+    void startOpensTheFirstOption();
+
+private:
+    TBoardImage *board() const { return form->findChild<TBoardImage *>("BoardImage1"); }
+    TBoardHighlight *ring(const char *name) const { return form->findChild<TBoardHighlight *>(name); }
+    QList<TBoardHighlight *> rings() const { return board()->findChildren<TBoardHighlight *>(); }
+    QMenu *settingsMenu() const { return form->findChild<QMenu *>("Settings1"); }
+    void hideHelp();
+
+    std::unique_ptr<TMainForm> form;
+};
+
+void TestBoardPage::init()
+{
+    form = std::make_unique<TMainForm>();
+    form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseMove(form.get(), QPoint(5, 740));
+    hideHelp();
+}
+
+void TestBoardPage::cleanup()
+{
+    // Leave the pointer off the board, so the next window does not open under a ring.
+    QTest::mouseMove(form.get(), QPoint(5, 740));
+    form.reset();
+}
+
+void TestBoardPage::hideHelp()
+{
+    auto *support = form->findChild<TSetupSupporter *>("SetSup");
+    QTRY_VERIFY(support->HelpForm() && support->HelpForm()->isVisible());
+    support->HelpForm()->hide();
+    form->activateWindow();
+}
+
+void TestBoardPage::layoutResolvesEveryReference()
+{
+    WarningTrap trap;
+    TMainForm fresh;
+    QVERIFY2(trap.warnings().isEmpty(), qPrintable(trap.warnings().join('\n')));
+    auto *image = fresh.findChild<TBoardImage *>("BoardImage1");
+    QCOMPARE(image->First(), fresh.findChild<TBoardHighlight *>("CommProtA"));
+    QCOMPARE(image->Menu(), fresh.menuBar());
+    QCOMPARE(image->Picture().size(), QSize(600, 437));
+    QCOMPARE(image->size(), QSize(600, 437));
+    for (auto *highlight : image->findChildren<TBoardHighlight *>())
+        QVERIFY2(highlight->RadioPanel(), qPrintable(highlight->objectName()));
+    QCOMPARE(fresh.findChild<TBoardHighlight *>("BaseB")->RadioPanel()->objectName(), QStringLiteral("BasePanel"));
+}
+
+void TestBoardPage::boardIsCentredWithFourteenRings()
+{
+    QCOMPARE(form->frameGeometry().size(), QSize(1024, 768));
+    QTRY_COMPARE(board()->pos(), QPoint(212, 165));
+    QCOMPARE(rings().size(), 14);
+
+    const QImage picture = board()->Picture().toImage();
+    const QImage shown = board()->grab().toImage();
+    for (TBoardHighlight *highlight : rings()) {
+        const QPoint centre = highlight->geometry().center();
+        QVERIFY2(shown.pixel(centre) != picture.pixel(centre), qPrintable(highlight->objectName()));
+        QVERIFY2(QColor(shown.pixel(centre)).blue() <= QColor(picture.pixel(centre)).blue(),
+                 "a yellow ring takes blue away");
+    }
+}
+
+void TestBoardPage::settingsMenuListsSevenOptions()
+{
+    QStringList topLevel;
+    for (QAction *item : form->menuBar()->actions())
+        topLevel << item->text();
+    QCOMPARE(topLevel, QStringList({"&File", "&Settings", "&Help"}));
+
+    QStringList entries;
+    for (QAction *entry : settingsMenu()->actions())
+        entries << entry->objectName() + '=' + entry->text();
+    QCOMPARE(entries, QStringList({"CommunicationProtocol1=&Communication Protocol", "AutoRTS1=Auto &RTS",
+                                   "Echo1=&Echo", "Bias3=&Bias", "PortTermination1=&Port Termination",
+                                   "IRQLevel1=&IRQ Level", "BaseAddress1=Base &Address"}));
+}
+
+void TestBoardPage::pointerLightsBothRingsOfAPair_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("protocol, port A") << "CommProtA" << "ComProtB" << "Communication Protocol";
+    QTest::newRow("automatic RTS, port B") << "RTSB" << "RTSA" << "Auto RTS";
+    QTest::newRow("echo, port A") << "EchoA" << "EchoB" << "Echo";
+    QTest::newRow("bias, second site") << "Bias2" << "Bias1" << "Bias";
+    QTest::newRow("termination, port B") << "TermB" << "TermA" << "Port Termination";
+    QTest::newRow("interrupt, port A") << "IRQA" << "IRQB" << "IRQ Level";
+    QTest::newRow("address switch, port B") << "BaseB" << "BaseA" << "Base Address";
+}
+
+void TestBoardPage::pointerLightsBothRingsOfAPair()
+{
+    QFETCH(QString, entered);
+    QFETCH(QString, partner);
+    QFETCH(QString, caption);
+    TBoardHighlight *site = ring(qPrintable(entered));
+    TBoardHighlight *other = ring(qPrintable(partner));
+    const QImage before = board()->grab().toImage();
+
+    QTest::mouseMove(site, site->rect().center());
+    QTRY_VERIFY(site->Lit());
+    QVERIFY(other->Lit());
+    const QImage lit = board()->grab().toImage();
+    QVERIFY(lit.pixel(other->geometry().center()) != before.pixel(other->geometry().center()));
+    TPopupForm *popup = site->Popup() ? site->Popup() : other->Popup();
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->windowTitle(), caption);
+
+    // Off the rings onto bare board that no popup covers: the popup closes and the pair goes
+    // dark again.
+    QTest::mouseMove(board(), QPoint(388, 235));
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(!site->Lit());
+    QVERIFY(!other->Lit());
+    QCOMPARE(board()->grab().toImage().pixel(other->geometry().center()), before.pixel(other->geometry().center()));
+}
+
+void TestBoardPage::popupOpensWhereItsPanelStands()
+{
+    // The board moved from its layout place (166, 120) to (212, 165); the protocol panel stands
+    // at (0, 263) in the layout, so its popup opens at (46, 308).
+    TBoardHighlight *site = ring("CommProtA");
+    QTest::mouseMove(site, site->rect().center());
+    QTRY_VERIFY(site->Popup() && site->Popup()->isVisible());
+    QCOMPARE(site->Popup()->pos(), QPoint(46, 308));
+    QCOMPARE(site->Popup()->size(), QSize(246, 227));
+
+    QTest::mouseClick(site, Qt::LeftButton, {}, site->rect().center());
+    QVERIFY(site->Pinned());
+    QVERIFY(settingsMenu()->actions().first()->isChecked());
+    settingsMenu()->actions().first()->trigger();
+    QVERIFY(!site->Popup()->isVisible());
+    QVERIFY(!settingsMenu()->actions().first()->isChecked());
+}
+
+void TestBoardPage::walkWrapsAroundTheSevenOptions()
+{
+    const auto openCaptions = [this] {
+        QStringList open;
+        for (TBoardHighlight *highlight : rings()) {
+            if (highlight->Popup() && highlight->Popup()->isVisible())
+                open << highlight->Popup()->windowTitle();
+        }
+        return open;
+    };
+    const auto press = [this](const char *button) {
+        for (TBoardHighlight *highlight : rings()) {
+            if (highlight->Popup() && highlight->Popup()->isVisible()) {
+                QTest::mouseClick(highlight->Popup()->findChild<QPushButton *>(button), Qt::LeftButton);
+                return;
+            }
+        }
+    };
+
+    settingsMenu()->actions().last()->trigger();
+    QCOMPARE(openCaptions(), QStringList({"Base Address"}));
+    press("NextButton");
+    QCOMPARE(openCaptions(), QStringList({"Communication Protocol"}));
+    press("PreviousButton");
+    QCOMPARE(openCaptions(), QStringList({"Base Address"}));
+
+    QStringList visited;
+    for (int step = 0; step < 7; ++step) {
+        press("NextButton");
+        visited << openCaptions();
+    }
+    QCOMPARE(visited, QStringList({"Communication Protocol", "Auto RTS", "Echo", "Bias", "Port Termination",
+                                   "IRQ Level", "Base Address"}));
+}
+
+void TestBoardPage::startOpensTheFirstOption()
+{
+    auto *support = form->findChild<TSetupSupporter *>("SetSup");
+    support->HelpForm()->show();
+    QTest::mouseClick(support->HelpForm()->findChild<QPushButton *>("StartButton"), Qt::LeftButton);
+    QVERIFY(!support->HelpForm()->isVisible());
+    TBoardHighlight *first = ring("CommProtA");
+    QVERIFY(first->Popup() && first->Popup()->isVisible());
+    QVERIFY(first->Pinned());
+    QVERIFY(settingsMenu()->actions().first()->isChecked());
+}
+
+QTEST_MAIN(TestBoardPage)
+#include "tst_boardpage.moc"
