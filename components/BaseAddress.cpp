@@ -8,6 +8,7 @@
 TBaseAddress::TBaseAddress(QWidget *parent) : TOrientedControl(parent)
 {
     resize(102, 61);
+    UpdateAccessibleName();
 }
 
 QColor TBaseAddress::SwitchColor() const
@@ -74,7 +75,13 @@ void TBaseAddress::setBaseAddressStr(const QString &value)
         return;
     addressValue = *read;
     baseAddressStr = HexAddress::toText(addressValue);
+    UpdateAccessibleName();
     update();
+}
+
+QString TBaseAddress::StateText() const
+{
+    return baseAddressStr;
 }
 
 quint32 TBaseAddress::AddressValue() const

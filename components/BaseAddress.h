@@ -8,6 +8,7 @@
 // A drawn, display-only address DIP switch: a black body with a row of slide switches, each
 // labelled with the address line it sets, the knob of each at the ON (upper) or OFF side.
 // It is given the address as hexadecimal text and keeps only the bits its switches set.
+// Assistive technology hears it as "<Caption>, " followed by the address it shows.
 class TBaseAddress : public TOrientedControl
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
 
 protected:
     void paintFace(QImage &face) override;
+    QString StateText() const override;
 
 private:
     QFont labelFont() const;

@@ -21,6 +21,7 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     : QWidget(parent), m_style(Highlight::styleOf(Highlight::htSettings))
 {
     resize(65, 65);
+    UpdateAccessibleState();
 }
 
 TBoardHighlight::~TBoardHighlight() = default;
@@ -46,6 +47,8 @@ void TBoardHighlight::setTitle(const QString &title)
     m_title = title;
     m_popupCaption = QString(title).remove(u'&');
     m_entryName = HighlightMenu::MakeEntryName(title);
+    if (m_popupCaption != accessibleName())
+        setAccessibleName(m_popupCaption);
 }
 
 void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
@@ -194,6 +197,7 @@ void TBoardHighlight::MouseEnter(int wParam)
     if (m_lit)
         return;
     m_lit = true;
+    UpdateAccessibleState();
     update();
     if (m_createPopup)
         ShowPopup();
@@ -231,6 +235,7 @@ void TBoardHighlight::PinPopup()
 {
     if (m_popup) {
         m_pinned = true;
+        UpdateAccessibleState();
         HighlightMenu::CheckEntry(this, true);
     }
     for (TBoardHighlight *member : LinkedHighlights())
@@ -242,9 +247,18 @@ void TBoardHighlight::PinAndFocus()
     if (!m_popup)
         return;
     m_pinned = true;
+    UpdateAccessibleState();
     HighlightMenu::CheckEntry(this, true);
     m_popup->raise();
     m_popup->activateWindow();
+}
+
+// Qt announces every description it is given, so an unchanged one is not set again.
+void TBoardHighlight::UpdateAccessibleState()
+{
+    const QString state = !m_lit ? QStringLiteral("idle") : m_pinned ? QStringLiteral("pinned") : QStringLiteral("lit");
+    if (state != accessibleDescription())
+        setAccessibleDescription(state);
 }
 
 void TBoardHighlight::SetPopupActive(bool active, bool relay)
@@ -263,6 +277,7 @@ void TBoardHighlight::SetPopupActive(bool active, bool relay)
 void TBoardHighlight::Unlight()
 {
     m_lit = false;
+    UpdateAccessibleState();
     update();
 }
 
@@ -271,6 +286,7 @@ void TBoardHighlight::ShowPopup()
     if (m_popup) {
         if (m_popup->isHidden())
             m_pinned = false;
+        UpdateAccessibleState();
         m_popup->show();
         return;
     }
@@ -281,6 +297,7 @@ void TBoardHighlight::ShowPopup()
     }
     m_popup = new TPopupForm(this);
     m_pinned = false;
+    UpdateAccessibleState();
     const auto *board = qobject_cast<const TBoardImage *>(parentWidget());
     m_popup->Build(m_radioPanel, board, parentWidget() ? parentWidget()->geometry() : QRect());
 }

@@ -12,6 +12,7 @@ class TPopupForm;
 
 // A ring over one site of the board picture. Highlights with the same Title and kind on one
 // board form a group: they light together and share one popup and one menu entry.
+// Assistive technology hears it by its popup caption, described as "idle", "lit" or "pinned".
 class TBoardHighlight : public QWidget
 {
     Q_OBJECT
@@ -77,6 +78,7 @@ private:
     void PrepareHighlight();
     void RenderImages();
     void PinAndFocus();
+    void UpdateAccessibleState();
     void Walk(int step);
 
     QImage m_idleImage;

@@ -5,7 +5,6 @@
 #include "RadioPanel.h"
 #include "SystemColors.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -60,7 +59,24 @@ void TOrientedControl::setOrientation(Orientation::TOrientationType value)
     update();
 }
 
-void TOrientedControl::Click() {}
+void TOrientedControl::setCaption(const QString &value)
+{
+    if (value == caption)
+        return;
+    caption = value;
+    UpdateAccessibleName();
+}
+
+// Setting the name tells assistive technology that it changed, so a screen reader hears the
+// new state. Qt announces every name it is given, so an unchanged one is not set again.
+void TOrientedControl::UpdateAccessibleName()
+{
+    const QString state = StateText();
+    const QString name =
+        caption.isEmpty() || state.isEmpty() ? caption + state : caption + QStringLiteral(", ") + state;
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
 
 QColor TOrientedControl::faceBackground() const
 {
@@ -95,29 +111,4 @@ void TOrientedControl::paintEvent(QPaintEvent *)
         }
         Painted = true;
     });
-}
-
-void TOrientedControl::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        leftPressed = true;
-    event->accept();
-}
-
-void TOrientedControl::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool clicked = leftPressed && rect().contains(event->position().toPoint());
-    leftPressed = false;
-    if (clicked)
-        ErrorReport::guard([&] { Click(); });
-}
-
-// The second press of a double click arrives as this event instead of a press, and its release
-// must not count as a click. Should a platform send the press first as well, it is dropped here.
-void TOrientedControl::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    leftPressed = false;
-    event->accept();
 }

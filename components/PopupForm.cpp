@@ -30,6 +30,9 @@ constexpr int PanellessGap = 38;
 
 TPopupForm::TPopupForm(TBoardHighlight *owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), m_owner(owner)
 {
+    // A window does not inherit its owner's font; the panel it takes in was laid out in the
+    // page's font, so the popup uses that font too.
+    setFont(owner->font());
 }
 
 void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds)

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-TThreeJumper::TThreeJumper(QWidget *parent) : TOrientedControl(parent)
+TThreeJumper::TThreeJumper(QWidget *parent) : TJumperControl(parent)
 {
     resize(43, 18);
+    UpdateAccessibleName();
 }
 
 Orientation::TJumperState TThreeJumper::JumperState() const
@@ -19,58 +20,7 @@ void TThreeJumper::setJumperState(Orientation::TJumperState value)
     if (value == jumperState || (value == Orientation::jsOpen && !allowOpen))
         return;
     jumperState = value;
-    update();
-}
-
-QColor TThreeJumper::BaseColor() const
-{
-    return baseColor;
-}
-
-void TThreeJumper::setBaseColor(const QColor &value)
-{
-    if (value == baseColor)
-        return;
-    baseColor = value;
-    update();
-}
-
-QColor TThreeJumper::PinColor() const
-{
-    return pinColor;
-}
-
-void TThreeJumper::setPinColor(const QColor &value)
-{
-    if (value == pinColor)
-        return;
-    pinColor = value;
-    update();
-}
-
-QColor TThreeJumper::JumperColor() const
-{
-    return jumperColor;
-}
-
-void TThreeJumper::setJumperColor(const QColor &value)
-{
-    if (value == jumperColor)
-        return;
-    jumperColor = value;
-    update();
-}
-
-Orientation::TBorderStyle TThreeJumper::BorderStyle() const
-{
-    return borderStyle;
-}
-
-void TThreeJumper::setBorderStyle(Orientation::TBorderStyle value)
-{
-    if (value == borderStyle)
-        return;
-    borderStyle = value;
+    UpdateAccessibleName();
     update();
 }
 
@@ -89,6 +39,57 @@ void TThreeJumper::setAllowOpen(bool value)
     update();
 }
 
+QString TThreeJumper::OpenText() const
+{
+    return openText;
+}
+
+void TThreeJumper::setOpenText(const QString &value)
+{
+    setStateWord(openText, value);
+}
+
+QString TThreeJumper::LeftText() const
+{
+    return leftText;
+}
+
+void TThreeJumper::setLeftText(const QString &value)
+{
+    setStateWord(leftText, value);
+}
+
+QString TThreeJumper::RightText() const
+{
+    return rightText;
+}
+
+void TThreeJumper::setRightText(const QString &value)
+{
+    setStateWord(rightText, value);
+}
+
+// The words only change what assistive technology hears; the face stays as it is.
+void TThreeJumper::setStateWord(QString &word, const QString &value)
+{
+    if (value == word)
+        return;
+    word = value;
+    UpdateAccessibleName();
+}
+
+QString TThreeJumper::StateText() const
+{
+    switch (jumperState) {
+    case Orientation::jsLeft:
+        return leftText;
+    case Orientation::jsRight:
+        return rightText;
+    default:
+        return openText;
+    }
+}
+
 void TThreeJumper::Click()
 {
     switch (jumperState) {
@@ -102,7 +103,6 @@ void TThreeJumper::Click()
         setJumperState(allowOpen ? Orientation::jsOpen : Orientation::jsLeft);
         break;
     }
-    Q_EMIT OnClick(this);
 }
 
 void TThreeJumper::paintFace(QImage &face)
@@ -124,20 +124,20 @@ void TThreeJumper::paintFace(QImage &face)
     const int k = mx - cx + 2;
     const int halfShunt = k / 2;
 
-    canvas.setPen(borderStyle == Orientation::bsSingle ? QColor(Qt::black) : baseColor);
-    canvas.setBrush(baseColor);
+    canvas.setPen(BorderStyle() == Orientation::bsSingle ? QColor(Qt::black) : BaseColor());
+    canvas.setBrush(BaseColor());
     canvas.roundRect(1, 1, w - 1, h - 1, h / 2, h / 2);
 
     // The shunt keeps its black outline whatever the block's border style.
     canvas.setPen(Qt::black);
-    canvas.setBrush(jumperColor);
+    canvas.setBrush(JumperColor());
     if (jumperState == Orientation::jsLeft)
         canvas.rectangle(0, 0, mx + halfShunt, h);
     else if (jumperState == Orientation::jsRight)
         canvas.rectangle(mx - halfShunt, 0, w, h);
 
     canvas.setPenStyle(Canvas::PenStyle::Clear);
-    canvas.setBrush(pinColor);
+    canvas.setBrush(PinColor());
     canvas.ellipse(cx - d, cy - d, cx + d, cy + d);
     canvas.ellipse(mx - d, cy - d, mx + d, cy + d);
     canvas.ellipse(w - cx - d, cy - d, w - cx + d, cy + d);

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "OrientedControl.h"
-
-#include <QColor>
+#include "JumperControl.h"
 
 // A drawn three-pin jumper: a block with three pins in a row and a shunt over the left pair,
 // the right pair or nowhere. A click moves the shunt on (open, left, right, open again, or
-// left and right only when the open position is not allowed); OnClick follows, so its
-// handlers read the new state. Setting the state from code fires nothing.
-class TThreeJumper : public TOrientedControl
+// left and right only when the open position is not allowed). Assistive technology hears it
+// as "<Caption>, " followed by the words for the shunt's position (OpenText, LeftText,
+// RightText), so a page can name the positions by what they select ("IRQ 5, port B").
+class TThreeJumper : public TJumperControl
 {
     Q_OBJECT
     Q_PROPERTY(Orientation::TJumperState JumperState READ JumperState WRITE setJumperState)
-    Q_PROPERTY(QColor BaseColor READ BaseColor WRITE setBaseColor)
-    Q_PROPERTY(QColor PinColor READ PinColor WRITE setPinColor)
-    Q_PROPERTY(QColor JumperColor READ JumperColor WRITE setJumperColor)
-    Q_PROPERTY(Orientation::TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE setAllowOpen)
+    Q_PROPERTY(QString OpenText READ OpenText WRITE setOpenText)
+    Q_PROPERTY(QString LeftText READ LeftText WRITE setLeftText)
+    Q_PROPERTY(QString RightText READ RightText WRITE setRightText)
 
 public:
     explicit TThreeJumper(QWidget *parent = nullptr);
@@ -25,30 +23,27 @@ public:
     Orientation::TJumperState JumperState() const;
     // jsOpen is refused while AllowOpen is false.
     void setJumperState(Orientation::TJumperState value);
-    QColor BaseColor() const;
-    void setBaseColor(const QColor &value);
-    QColor PinColor() const;
-    void setPinColor(const QColor &value);
-    QColor JumperColor() const;
-    void setJumperColor(const QColor &value);
-    Orientation::TBorderStyle BorderStyle() const;
-    void setBorderStyle(Orientation::TBorderStyle value);
     bool AllowOpen() const;
     // Forbidding the open position moves an open shunt to the left pair.
     void setAllowOpen(bool value);
-
-Q_SIGNALS:
-    void OnClick(QObject *Sender);
+    QString OpenText() const;
+    void setOpenText(const QString &value);
+    QString LeftText() const;
+    void setLeftText(const QString &value);
+    QString RightText() const;
+    void setRightText(const QString &value);
 
 protected:
     void paintFace(QImage &face) override;
+    QString StateText() const override;
     void Click() override;
 
 private:
+    void setStateWord(QString &word, const QString &value);
+
     Orientation::TJumperState jumperState = Orientation::jsOpen;
-    QColor baseColor{0x80, 0x80, 0x80};
-    QColor pinColor{0xFF, 0xFF, 0x00};
-    QColor jumperColor{0x80, 0x00, 0x00};
-    Orientation::TBorderStyle borderStyle = Orientation::bsSingle;
     bool allowOpen = true;
+    QString openText = QStringLiteral("open");
+    QString leftText = QStringLiteral("left");
+    QString rightText = QStringLiteral("right");
 };

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 
-TTwoJumper::TTwoJumper(QWidget *parent) : TOrientedControl(parent)
+TTwoJumper::TTwoJumper(QWidget *parent) : TJumperControl(parent)
 {
     resize(34, 18);
+    UpdateAccessibleName();
 }
 
 bool TTwoJumper::Closed() const
@@ -21,59 +22,13 @@ void TTwoJumper::setClosed(bool value)
     if (value == closed)
         return;
     closed = value;
+    UpdateAccessibleName();
     update();
 }
 
-QColor TTwoJumper::BaseColor() const
+QString TTwoJumper::StateText() const
 {
-    return baseColor;
-}
-
-void TTwoJumper::setBaseColor(const QColor &value)
-{
-    if (value == baseColor)
-        return;
-    baseColor = value;
-    update();
-}
-
-QColor TTwoJumper::PinColor() const
-{
-    return pinColor;
-}
-
-void TTwoJumper::setPinColor(const QColor &value)
-{
-    if (value == pinColor)
-        return;
-    pinColor = value;
-    update();
-}
-
-QColor TTwoJumper::JumperColor() const
-{
-    return jumperColor;
-}
-
-void TTwoJumper::setJumperColor(const QColor &value)
-{
-    if (value == jumperColor)
-        return;
-    jumperColor = value;
-    update();
-}
-
-Orientation::TBorderStyle TTwoJumper::BorderStyle() const
-{
-    return borderStyle;
-}
-
-void TTwoJumper::setBorderStyle(Orientation::TBorderStyle value)
-{
-    if (value == borderStyle)
-        return;
-    borderStyle = value;
-    update();
+    return closed ? QStringLiteral("closed") : QStringLiteral("open");
 }
 
 void TTwoJumper::Click()
@@ -84,7 +39,6 @@ void TTwoJumper::Click()
         if (panel->RadioEnabled())
             panel->SelectJumper(this);
     }
-    Q_EMIT OnClick(this);
 }
 
 void TTwoJumper::paintFace(QImage &face)
@@ -99,8 +53,8 @@ void TTwoJumper::paintFace(QImage &face)
     canvas.rectangle(0, 0, w, h);
 
     // Closed, the shunt covers the whole face; open, the bare block stands inside it.
-    const QColor fill = closed ? jumperColor : baseColor;
-    canvas.setPen(borderStyle == Orientation::bsSingle ? QColor(Qt::black) : fill);
+    const QColor fill = closed ? JumperColor() : BaseColor();
+    canvas.setPen(BorderStyle() == Orientation::bsSingle ? QColor(Qt::black) : fill);
     canvas.setBrush(fill);
     if (closed)
         canvas.rectangle(0, 0, w, h);
@@ -108,7 +62,7 @@ void TTwoJumper::paintFace(QImage &face)
         canvas.roundRect(1, 1, w - 1, h - 1, h / 2, h / 2);
 
     canvas.setPenStyle(Canvas::PenStyle::Clear);
-    canvas.setBrush(pinColor);
+    canvas.setBrush(PinColor());
     const int r = Canvas::round(w / 3.5);
     const int cx = r + 1;
     const int cy = h / 2;

@@ -117,6 +117,7 @@ void TestBaseAddress::readingHexText_data()
     QTest::newRow("with one switch only bit 9 stays") << "3FF" << 1 << "200" << none;
     QTest::newRow("an empty text has no digit") << "" << 7 << none << none;
     QTest::newRow("XYZ has no digit") << "XYZ" << 7 << none << none;
+    QTest::newRow("an ff ligature is no pair of digits") << QStringLiteral("2\uFB000") << 7 << "20" << none;
     QTest::newRow("nine significant digits are too many")
         << "123456789" << 7 << none << "'$123456789' is not a valid integer value";
     QTest::newRow("the error names the cleaned digits, leading zero included")

@@ -49,11 +49,15 @@ void TestPopup::layoutAroundAPanel()
     TRadioPanel *panel = fixture.addPanel("ComProtPanel", QRect(0, 263, 246, 118));
     panel->setLines({"First line", "Second line"});
     TBoardHighlight *ring = fixture.addHighlight("CommProtA", QRect(451, 120, 37, 43), "&Communication Protocol", panel);
+    QFont pageFont = fixture.window()->font();
+    pageFont.setPixelSize(11);
+    fixture.window()->setFont(pageFont);
     fixture.show();
     ring->MouseEnter(0);
 
     TPopupForm *popup = ring->Popup();
     QVERIFY(popup);
+    QCOMPARE(popup->font().pixelSize(), 11);
     QCOMPARE(popup->windowTitle(), QStringLiteral("Communication Protocol"));
     QCOMPARE(popup->size(), QSize(246, 227));
     QCOMPARE(panel->parentWidget(), popup);

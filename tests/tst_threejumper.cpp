@@ -1,21 +1,18 @@
-#include "FaceTestSupport.h"
+#include "JumperTestSupport.h"
 #include "RadioPanel.h"
 #include "ThreeJumper.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 using namespace Orientation;
 using FaceTest::art;
 using FaceTest::shot;
+using JumperTest::buttonFace;
+using JumperTest::legend;
+using JumperTest::settle;
 
 namespace {
-
-const QRgb buttonFace = 0xFFD4D0C8;
-const QHash<QRgb, char> legend{
-    {buttonFace, '.'}, {0xFF000000, '#'}, {0xFF808080, 'g'}, {0xFFFFFF00, 'y'}, {0xFF800000, 'm'}};
 
 // clang-format off
 // The default 43 x 18 face: block (1, 1, 42, 17) with 9 x 9 corners, pins (7, 6, 13, 12),
@@ -84,15 +81,9 @@ const QStringList rightFace{
 };
 // clang-format on
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
-class TestThreeJumper : public QObject
+class TestThreeJumper : public QObject, private JumperTest::Fixture<TThreeJumper>
 {
     Q_OBJECT
 
@@ -117,31 +108,21 @@ private Q_SLOTS:
     void forbiddingOpen();
     void writesFromCodeRepaintOnlyOnChange_data();
     void writesFromCodeRepaintOnlyOnChange();
-
-private:
-    std::unique_ptr<QWidget> host;
-    TThreeJumper *jumper = nullptr;
 };
 
 void TestThreeJumper::initTestCase()
 {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Button, QColor(buttonFace));
-    QApplication::setPalette(palette);
+    JumperTest::useButtonFace();
 }
 
 void TestThreeJumper::init()
 {
-    host = std::make_unique<QWidget>();
-    host->resize(200, 120);
-    jumper = new TThreeJumper(host.get());
-    jumper->move(10, 10);
+    make();
 }
 
 void TestThreeJumper::cleanup()
 {
-    host.reset();
-    jumper = nullptr;
+    reset();
 }
 
 void TestThreeJumper::defaults()
@@ -283,7 +264,7 @@ void TestThreeJumper::doubleClickMovesOnce()
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
     QSignalSpy clicks(jumper, &TThreeJumper::OnClick);
-    QTest::mouseDClick(host->windowHandle(), Qt::LeftButton, {}, jumper->mapTo(host.get(), QPoint(20, 9)));
+    doubleClickAt(QPoint(20, 9));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(jumper->JumperState(), jsLeft);
 }
@@ -334,44 +315,15 @@ void TestThreeJumper::forbiddingOpen()
 
 void TestThreeJumper::writesFromCodeRepaintOnlyOnChange_data()
 {
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("current");
-    QTest::addColumn<QVariant>("other");
+    JumperTest::addSharedPropertyRows();
     QTest::newRow("JumperState") << QByteArray("JumperState") << QVariant::fromValue(jsOpen)
                                  << QVariant::fromValue(jsRight);
     QTest::newRow("AllowOpen") << QByteArray("AllowOpen") << QVariant(true) << QVariant(false);
-    QTest::newRow("BaseColor") << QByteArray("BaseColor") << QVariant(QColor(0x80, 0x80, 0x80))
-                               << QVariant(QColor(Qt::blue));
-    QTest::newRow("PinColor") << QByteArray("PinColor") << QVariant(QColor(0xFF, 0xFF, 0x00))
-                              << QVariant(QColor(Qt::cyan));
-    QTest::newRow("JumperColor") << QByteArray("JumperColor") << QVariant(QColor(0x80, 0x00, 0x00))
-                                 << QVariant(QColor(Qt::green));
-    QTest::newRow("BorderStyle") << QByteArray("BorderStyle") << QVariant::fromValue(bsSingle)
-                                 << QVariant::fromValue(bsNone);
 }
 
 void TestThreeJumper::writesFromCodeRepaintOnlyOnChange()
 {
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, current);
-    QFETCH(QVariant, other);
-    FaceTest::PaintCounter paints(jumper);
-    QSignalSpy clicks(jumper, &TThreeJumper::OnClick);
-    host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-    QTRY_VERIFY(paints.count() > 0);
-    settle();
-
-    const int before = paints.count();
-    QVERIFY(jumper->setProperty(property, current));
-    settle();
-    QCOMPARE(paints.count(), before);
-
-    QVERIFY(jumper->setProperty(property, other));
-    settle();
-    QVERIFY(paints.count() > before);
-    QCOMPARE(jumper->property(property), other);
-    QCOMPARE(clicks.count(), 0);
+    JumperTest::checkWriteRepaintsOnlyOnChange(host.get(), jumper);
 }
 
 QTEST_MAIN(TestThreeJumper)

@@ -1,21 +1,18 @@
-#include "FaceTestSupport.h"
+#include "JumperTestSupport.h"
 #include "RadioPanel.h"
 #include "TwoJumper.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 using namespace Orientation;
 using FaceTest::art;
 using FaceTest::shot;
+using JumperTest::buttonFace;
+using JumperTest::legend;
+using JumperTest::settle;
 
 namespace {
-
-const QRgb buttonFace = 0xFFD4D0C8;
-const QHash<QRgb, char> legend{
-    {buttonFace, '.'}, {0xFF000000, '#'}, {0xFF808080, 'g'}, {0xFFFFFF00, 'y'}, {0xFF800000, 'm'}};
 
 // clang-format off
 const QStringList openFace{
@@ -61,12 +58,6 @@ const QStringList closedFace{
 };
 // clang-format on
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 // A panel class of its own is not a radio panel: partners are found by exact class.
@@ -78,7 +69,7 @@ public:
     using TRadioPanel::TRadioPanel;
 };
 
-class TestTwoJumper : public QObject
+class TestTwoJumper : public QObject, private JumperTest::Fixture<TTwoJumper>
 {
     Q_OBJECT
 
@@ -103,31 +94,21 @@ private Q_SLOTS:
     void doubleClickReversesOnce();
     void writesFromCodeRepaintOnlyOnChange_data();
     void writesFromCodeRepaintOnlyOnChange();
-
-private:
-    std::unique_ptr<QWidget> host;
-    TTwoJumper *jumper = nullptr;
 };
 
 void TestTwoJumper::initTestCase()
 {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Button, QColor(buttonFace));
-    QApplication::setPalette(palette);
+    JumperTest::useButtonFace();
 }
 
 void TestTwoJumper::init()
 {
-    host = std::make_unique<QWidget>();
-    host->resize(200, 120);
-    jumper = new TTwoJumper(host.get());
-    jumper->move(10, 10);
+    make();
 }
 
 void TestTwoJumper::cleanup()
 {
-    host.reset();
-    jumper = nullptr;
+    reset();
 }
 
 void TestTwoJumper::defaults()
@@ -342,53 +323,22 @@ void TestTwoJumper::doubleClickReversesOnce()
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
     QSignalSpy clicks(jumper, &TTwoJumper::OnClick);
 
-    // Through the window, so that the application itself turns the second press into a
-    // double click, as it does for a real pointer.
-    QTest::mouseDClick(host->windowHandle(), Qt::LeftButton, {}, jumper->mapTo(host.get(), QPoint(5, 5)));
+    doubleClickAt(QPoint(5, 5));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(jumper->Closed(), true);
 }
 
 void TestTwoJumper::writesFromCodeRepaintOnlyOnChange_data()
 {
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("current");
-    QTest::addColumn<QVariant>("other");
+    JumperTest::addSharedPropertyRows();
     QTest::newRow("Closed") << QByteArray("Closed") << QVariant(false) << QVariant(true);
-    QTest::newRow("BaseColor") << QByteArray("BaseColor") << QVariant(QColor(0x80, 0x80, 0x80))
-                               << QVariant(QColor(Qt::blue));
-    QTest::newRow("PinColor") << QByteArray("PinColor") << QVariant(QColor(0xFF, 0xFF, 0x00))
-                              << QVariant(QColor(Qt::cyan));
-    QTest::newRow("JumperColor") << QByteArray("JumperColor") << QVariant(QColor(0x80, 0x00, 0x00))
-                                 << QVariant(QColor(Qt::green));
-    QTest::newRow("BorderStyle") << QByteArray("BorderStyle") << QVariant::fromValue(bsSingle)
-                                 << QVariant::fromValue(bsNone);
     QTest::newRow("Orientation") << QByteArray("Orientation") << QVariant::fromValue(otUp)
                                  << QVariant::fromValue(otDown);
 }
 
 void TestTwoJumper::writesFromCodeRepaintOnlyOnChange()
 {
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, current);
-    QFETCH(QVariant, other);
-    FaceTest::PaintCounter paints(jumper);
-    QSignalSpy clicks(jumper, &TTwoJumper::OnClick);
-    host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-    QTRY_VERIFY(paints.count() > 0);
-    settle();
-
-    const int before = paints.count();
-    QVERIFY(jumper->setProperty(property, current));
-    settle();
-    QCOMPARE(paints.count(), before);
-
-    QVERIFY(jumper->setProperty(property, other));
-    settle();
-    QVERIFY(paints.count() > before);
-    QCOMPARE(jumper->property(property), other);
-    QCOMPARE(clicks.count(), 0);
+    JumperTest::checkWriteRepaintsOnlyOnChange(host.get(), jumper);
 }
 
 QTEST_MAIN(TestTwoJumper)

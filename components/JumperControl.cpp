@@ -1,0 +1,77 @@
+#include "JumperControl.h"
+
+#include "AccessibleJumper.h"
+#include "ErrorReport.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+
+namespace {
+
+// A write of an equal value changes nothing, not even the picture.
+template <typename T> void storeAndRepaint(QWidget *control, T &field, const T &value)
+{
+    if (value == field)
+        return;
+    field = value;
+    control->update();
+}
+
+} // namespace
+
+TJumperControl::TJumperControl(QWidget *parent) : TOrientedControl(parent)
+{
+    // Installing the same factory again is ignored.
+    QAccessible::installFactory(TAccessibleJumper::Factory);
+}
+
+void TJumperControl::setBaseColor(const QColor &value)
+{
+    storeAndRepaint(this, baseColor, value);
+}
+
+void TJumperControl::setPinColor(const QColor &value)
+{
+    storeAndRepaint(this, pinColor, value);
+}
+
+void TJumperControl::setJumperColor(const QColor &value)
+{
+    storeAndRepaint(this, jumperColor, value);
+}
+
+void TJumperControl::setBorderStyle(Orientation::TBorderStyle value)
+{
+    storeAndRepaint(this, borderStyle, value);
+}
+
+void TJumperControl::Press()
+{
+    Click();
+    Q_EMIT OnClick(this);
+}
+
+void TJumperControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressed = true;
+    event->accept();
+}
+
+void TJumperControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool clicked = leftPressed && rect().contains(event->position().toPoint());
+    leftPressed = false;
+    if (clicked)
+        ErrorReport::guard([&] { Press(); });
+}
+
+// The second press of a double click arrives as this event instead of a press, and its release
+// must not count as a click. Should a platform send the press first as well, it is dropped here.
+void TJumperControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    leftPressed = false;
+    event->accept();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "OrientedControl.h"
+
+#include <QColor>
+
+// What the two- and three-pin jumpers share: the colours and border of the block, and the
+// user's click. A press and release of the left button inside the control is a click; the
+// second press of a double click is not, so a quick double click moves the jumper once.
+// A click moves the state first and then fires OnClick, so its handlers read the new state;
+// setting the state from code fires nothing.
+class TJumperControl : public TOrientedControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor BaseColor READ BaseColor WRITE setBaseColor)
+    Q_PROPERTY(QColor PinColor READ PinColor WRITE setPinColor)
+    Q_PROPERTY(QColor JumperColor READ JumperColor WRITE setJumperColor)
+    Q_PROPERTY(Orientation::TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
+
+public:
+    Q_DISABLE_COPY_MOVE(TJumperControl)
+
+    QColor BaseColor() const { return baseColor; }
+    void setBaseColor(const QColor &value);
+    QColor PinColor() const { return pinColor; }
+    void setPinColor(const QColor &value);
+    QColor JumperColor() const { return jumperColor; }
+    void setJumperColor(const QColor &value);
+    Orientation::TBorderStyle BorderStyle() const { return borderStyle; }
+    void setBorderStyle(Orientation::TBorderStyle value);
+
+    // The user's click, from the pointer or from assistive technology.
+    void Press();
+
+Q_SIGNALS:
+    void OnClick(QObject *Sender);
+
+protected:
+    explicit TJumperControl(QWidget *parent);
+
+    // Moves the state on for a user's click.
+    virtual void Click() = 0;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QColor baseColor{0x80, 0x80, 0x80};
+    QColor pinColor{0xFF, 0xFF, 0x00};
+    QColor jumperColor{0x80, 0x00, 0x00};
+    Orientation::TBorderStyle borderStyle = Orientation::bsSingle;
+    bool leftPressed = false;
+};

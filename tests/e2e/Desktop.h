@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+
+// What a person at the X display does and sees: windows found by their caption, the pointer
+// and the keyboard driven through xdotool, and the pixels the screen shows. Nothing here knows
+// the program under test; it only talks to the X server.
+namespace Desktop {
+
+// Windows whose caption is exactly `caption`; `mappedOnly` leaves out the hidden ones.
+QStringList windows(const QString &caption, bool mappedOnly = true);
+// The window's place on the screen, in screen pixels; empty when it is gone.
+QRect geometry(const QString &window);
+
+// Pointer moves wait until the X server reports the pointer at its new place.
+void moveTo(const QPoint &point);
+void click(const QPoint &point);
+// Gives the window the keyboard focus; without a window manager nobody else does.
+void focus(const QString &window);
+// Keys in xdotool's names: "Escape", "alt+s", "ctrl+a".
+void key(const QString &keys);
+void type(const QString &text);
+
+QImage grab(const QRect &area);
+
+} // namespace Desktop

@@ -1,0 +1,310 @@
+#include "BaseAddress.h"
+#include "BoardFixture.h"
+#include "PopupForm.h"
+#include "RadioPanel.h"
+#include "ThreeJumper.h"
+#include "TwoJumper.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Orientation;
+
+// Builds a control on `host` and brings it into the state a row describes.
+using Build = std::function<QWidget *(QWidget *host)>;
+Q_DECLARE_METATYPE(Build)
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+QString descriptionOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Description);
+}
+
+void press(QObject *object)
+{
+    accessible(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+TThreeJumper *irqJumper(QWidget *host)
+{
+    auto *jumper = new TThreeJumper(host);
+    jumper->setCaption(QStringLiteral("IRQ 5"));
+    jumper->setLeftText(QStringLiteral("port B"));
+    jumper->setRightText(QStringLiteral("port A"));
+    return jumper;
+}
+
+} // namespace
+
+// Qt passes accessibility events on only while the platform reports a listening screen reader,
+// which no headless platform does; the tests read back what a screen reader would be told.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void nameSaysWhatTheControlIsAndHowItStands_data();
+    void nameSaysWhatTheControlIsAndHowItStands();
+    void jumpersAreButtonsAndTheSwitchIsNot();
+    void pressIsTheUsersClick_data();
+    void pressIsTheUsersClick();
+    void pressOnARadioPanelRenamesTheJumperItOpens();
+    void disabledJumperIgnoresAPress();
+    void highlightIsNamedByItsCaptionAndDescribedByItsState();
+
+private:
+    std::unique_ptr<QWidget> host;
+};
+
+void TestAccessibility::init()
+{
+    host = std::make_unique<QWidget>();
+    host->resize(200, 200);
+}
+
+void TestAccessibility::cleanup()
+{
+    host.reset();
+}
+
+void TestAccessibility::nameSaysWhatTheControlIsAndHowItStands_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("a two-pin jumper without a caption is named by its state alone")
+        << Build([](QWidget *h) -> QWidget * { return new TTwoJumper(h); }) << "open";
+    QTest::newRow("an open two-pin jumper says its caption, then open") << Build([](QWidget *h) -> QWidget * {
+        auto *jumper = new TTwoJumper(h);
+        jumper->setCaption("Bias jumper");
+        return jumper;
+    }) << "Bias jumper, open";
+    QTest::newRow("a two-pin jumper closed from code says closed") << Build([](QWidget *h) -> QWidget * {
+        auto *jumper = new TTwoJumper(h);
+        jumper->setCaption("Bias jumper");
+        jumper->setClosed(true);
+        return jumper;
+    }) << "Bias jumper, closed";
+    QTest::newRow("a caption given after the state still leads the name") << Build([](QWidget *h) -> QWidget * {
+        auto *jumper = new TTwoJumper(h);
+        jumper->setClosed(true);
+        jumper->setCaption("Echo jumper");
+        return jumper;
+    }) << "Echo jumper, closed";
+
+    QTest::newRow("a new three-pin jumper says open") << Build([](QWidget *h) -> QWidget * {
+        auto *jumper = new TThreeJumper(h);
+        jumper->setCaption("Protocol jumper 1");
+        return jumper;
+    }) << "Protocol jumper 1, open";
+    QTest::newRow("with the default words the shunt on the right pair says right")
+        << Build([](QWidget *h) -> QWidget * {
+               auto *jumper = new TThreeJumper(h);
+               jumper->setCaption("Protocol jumper 1");
+               jumper->setJumperState(jsRight);
+               return jumper;
+           })
+        << "Protocol jumper 1, right";
+    QTest::newRow("an IRQ jumper with its shunt on the left pair says the left word")
+        << Build([](QWidget *h) -> QWidget * {
+               TThreeJumper *jumper = irqJumper(h);
+               jumper->setJumperState(jsLeft);
+               return jumper;
+           })
+        << "IRQ 5, port B";
+    QTest::newRow("an IRQ jumper with its shunt on the right pair says the right word")
+        << Build([](QWidget *h) -> QWidget * {
+               TThreeJumper *jumper = irqJumper(h);
+               jumper->setJumperState(jsRight);
+               return jumper;
+           })
+        << "IRQ 5, port A";
+    QTest::newRow("forbidding the open position renames the jumper whose shunt it moves")
+        << Build([](QWidget *h) -> QWidget * {
+               TThreeJumper *jumper = irqJumper(h);
+               jumper->setAllowOpen(false);
+               return jumper;
+           })
+        << "IRQ 5, port B";
+    QTest::newRow("a new word for the current position is said at once") << Build([](QWidget *h) -> QWidget * {
+        TThreeJumper *jumper = irqJumper(h);
+        jumper->setJumperState(jsLeft);
+        jumper->setLeftText("both ports");
+        return jumper;
+    }) << "IRQ 5, both ports";
+    QTest::newRow("an open IRQ jumper says its open word") << Build([](QWidget *h) -> QWidget * {
+        TThreeJumper *jumper = irqJumper(h);
+        jumper->setOpenText("not used");
+        return jumper;
+    }) << "IRQ 5, not used";
+    QTest::newRow("a position without words leaves the caption alone") << Build([](QWidget *h) -> QWidget * {
+        TThreeJumper *jumper = irqJumper(h);
+        jumper->setOpenText(QString());
+        return jumper;
+    }) << "IRQ 5";
+
+    QTest::newRow("a new address switch says its address 0") << Build([](QWidget *h) -> QWidget * {
+        auto *address = new TBaseAddress(h);
+        address->setCaption("Base address switch");
+        return address;
+    }) << "Base address switch, 0";
+    QTest::newRow("an address switch says the address it shows, not the text written")
+        << Build([](QWidget *h) -> QWidget * {
+               auto *address = new TBaseAddress(h);
+               address->setCaption("Base address switch");
+               address->setBaseAddressStr("2a5");
+               return address;
+           })
+        << "Base address switch, 2A0";
+    QTest::newRow("an address text without digits leaves the name as it was") << Build([](QWidget *h) -> QWidget * {
+        auto *address = new TBaseAddress(h);
+        address->setCaption("Base address switch");
+        address->setBaseAddressStr("200");
+        address->setBaseAddressStr("XYZ");
+        return address;
+    }) << "Base address switch, 200";
+}
+
+void TestAccessibility::nameSaysWhatTheControlIsAndHowItStands()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, name);
+    QWidget *control = build(host.get());
+    QCOMPARE(nameOf(control), name);
+    QCOMPARE(control->accessibleName(), name);
+}
+
+void TestAccessibility::jumpersAreButtonsAndTheSwitchIsNot()
+{
+    const QString pressAction = QAccessibleActionInterface::pressAction();
+    for (QWidget *jumper : std::initializer_list<QWidget *>{new TTwoJumper(host.get()), new TThreeJumper(host.get())}) {
+        QCOMPARE(accessible(jumper)->role(), QAccessible::Button);
+        QVERIFY(accessible(jumper)->actionInterface());
+        QVERIFY(accessible(jumper)->actionInterface()->actionNames().contains(pressAction));
+    }
+    auto *address = new TBaseAddress(host.get());
+    QVERIFY(accessible(address)->role() != QAccessible::Button);
+    const QAccessibleActionInterface *actions = accessible(address)->actionInterface();
+    QVERIFY(!actions || !actions->actionNames().contains(pressAction));
+}
+
+void TestAccessibility::pressIsTheUsersClick_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QStringList>("namesSeenByOnClick");
+
+    QTest::newRow("presses reverse a two-pin jumper, each before OnClick runs")
+        << Build([](QWidget *h) -> QWidget * {
+               auto *jumper = new TTwoJumper(h);
+               jumper->setCaption("Bias jumper");
+               return jumper;
+           })
+        << QStringList{"Bias jumper, closed", "Bias jumper, open"};
+    QTest::newRow("presses move an IRQ jumper's shunt round, each before OnClick runs")
+        << Build([](QWidget *h) -> QWidget * { return irqJumper(h); })
+        << QStringList{"IRQ 5, port B", "IRQ 5, port A", "IRQ 5, open"};
+    QTest::newRow("without the open position presses go between the two pairs")
+        << Build([](QWidget *h) -> QWidget * {
+               TThreeJumper *jumper = irqJumper(h);
+               jumper->setAllowOpen(false);
+               return jumper;
+           })
+        << QStringList{"IRQ 5, port A", "IRQ 5, port B"};
+}
+
+void TestAccessibility::pressIsTheUsersClick()
+{
+    QFETCH(Build, build);
+    QFETCH(QStringList, namesSeenByOnClick);
+    auto *jumper = static_cast<TJumperControl *>(build(host.get()));
+    QStringList seen;
+    connect(jumper, &TJumperControl::OnClick, this, [&](QObject *Sender) {
+        QCOMPARE(Sender, jumper);
+        seen << nameOf(jumper);
+    });
+
+    for (int i = 0; i < namesSeenByOnClick.size(); ++i)
+        press(jumper);
+    QCOMPARE(seen, namesSeenByOnClick);
+}
+
+// The radio group opens the jumper that was closed; its name follows, as a screen reader
+// moving back to it must hear.
+void TestAccessibility::pressOnARadioPanelRenamesTheJumperItOpens()
+{
+    auto *panel = new TRadioPanel(host.get());
+    panel->setRadioEnabled(true);
+    auto *first = new TTwoJumper(panel);
+    first->setCaption("Termination A");
+    first->setClosed(true);
+    auto *second = new TTwoJumper(panel);
+    second->setCaption("Termination B");
+
+    press(second);
+    QCOMPARE(nameOf(second), QStringLiteral("Termination B, closed"));
+    QCOMPARE(nameOf(first), QStringLiteral("Termination A, open"));
+}
+
+void TestAccessibility::disabledJumperIgnoresAPress()
+{
+    auto *jumper = new TTwoJumper(host.get());
+    jumper->setEnabled(false);
+    QSignalSpy clicks(jumper, &TJumperControl::OnClick);
+    press(jumper);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(jumper->Closed(), false);
+    QCOMPARE(nameOf(jumper), QStringLiteral("open"));
+}
+
+void TestAccessibility::highlightIsNamedByItsCaptionAndDescribedByItsState()
+{
+    BoardFixture fixture;
+    TRadioPanel *panel = fixture.addPanel("BiasPanel", QRect(0, 401, 244, 100));
+    TBoardHighlight *bias1 = fixture.addHighlight("Bias1", QRect(415, 146, 21, 17), "&Bias", panel);
+    TBoardHighlight *bias2 = fixture.addHighlight("Bias2", QRect(417, 252, 21, 23), "&Bias", panel);
+    fixture.show();
+    const auto states = [&] { return QStringList{descriptionOf(bias1), descriptionOf(bias2)}; };
+
+    QCOMPARE(nameOf(bias1), QStringLiteral("Bias"));
+    QCOMPARE(nameOf(bias2), QStringLiteral("Bias"));
+    QCOMPARE(states(), QStringList({"idle", "idle"}));
+
+    // Bias1 builds the group's popup; pinning pins the member that owns a popup.
+    bias1->MouseEnter(0);
+    QCOMPARE(states(), QStringList({"lit", "lit"}));
+    bias1->Click();
+    QCOMPARE(states(), QStringList({"pinned", "lit"}));
+
+    // A closed popup leaves its highlight marked pinned until it is shown again, but the
+    // ring is dark again and that is what is said.
+    bias1->Popup()->ClosePopup();
+    QVERIFY(bias1->Pinned());
+    QCOMPARE(states(), QStringList({"idle", "idle"}));
+    bias2->MouseEnter(0);
+    QCOMPARE(states(), QStringList({"lit", "lit"}));
+
+    bias1->setTitle("B&ias jumpers");
+    QCOMPARE(nameOf(bias1), QStringLiteral("Bias jumpers"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
