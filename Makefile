@@ -1,10 +1,11 @@
 # Two entry points: `make run` builds and starts the program, `make test` builds and runs every test.
-# `make sanitize` runs the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make sanitize` runs the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# `make longrun` runs the long random session under them.
 PRESET ?= default
 BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
 
-.PHONY: run test sanitize build clean
+.PHONY: run test sanitize longrun build clean
 
 build:
 	cmake --preset $(PRESET) >/dev/null
@@ -18,10 +19,16 @@ run:
 test:
 	./scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE long
 
 sanitize:
 	$(MAKE) --no-print-directory test PRESET=sanitize
+
+# The long random session, under the sanitizers; not part of `make test`.
+longrun:
+	./scripts/install-deps.sh test
+	$(MAKE) --no-print-directory build PRESET=sanitize
+	ctest --test-dir build-sanitize --output-on-failure -L long
 
 clean:
 	rm -rf build build-sanitize build-release

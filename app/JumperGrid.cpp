@@ -2,11 +2,16 @@
 
 #include "ThreeJumper.h"
 
+#include <array>
+
 namespace JumperGrid {
 
 namespace {
 
 constexpr char TagProperty[] = "Tag";
+
+// The interrupt line behind each IRQ jumper, in the order of the combo boxes' items.
+constexpr std::array<int, CardRules::IrqLevelCount + 1> IrqLines{0, 2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
 
 Orientation::TJumperState stateOf(CardRules::Shunt shunt)
 {
@@ -35,6 +40,10 @@ ProtocolJumpers buildProtocolColumn(QWidget *panel)
     ProtocolJumpers jumpers{};
     for (int index = 0; index < CardRules::ProtocolJumperCount; ++index) {
         TThreeJumper *jumper = newJumper(panel, index);
+        jumper->setCaption(QStringLiteral("Protocol jumper %1").arg(index + 1));
+        jumper->setLeftText(QStringLiteral("RS-232"));
+        jumper->setRightText(QStringLiteral("RS-422/485"));
+        jumper->setOpenText(QStringLiteral("not installed"));
         jumper->move(180, 20 + 18 * index);
         jumper->setJumperState(Orientation::jsRight);
         jumper->show();
@@ -48,6 +57,11 @@ IrqJumpers buildIrqRow(QWidget *panel)
     IrqJumpers jumpers{};
     for (int level = 1; level <= CardRules::IrqLevelCount; ++level) {
         TThreeJumper *jumper = newJumper(panel, level);
+        // Port B owns the upper pin pair of a jumper facing right, port A the lower one.
+        jumper->setCaption(QStringLiteral("IRQ %1").arg(IrqLines[level]));
+        jumper->setLeftText(QStringLiteral("port B"));
+        jumper->setRightText(QStringLiteral("port A"));
+        jumper->setOpenText(QStringLiteral("unused"));
         // Facing right before the size is given: the first paint keeps the size it finds.
         jumper->setOrientation(Orientation::otRight);
         // Levels 2 to 7 run rightwards from the middle, 10 to 15 leftwards from it.

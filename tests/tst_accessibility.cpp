@@ -10,14 +10,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace Orientation;
 
-// Builds a control on `host` and brings it into the state a row describes.
-using Build = std::function<QWidget *(QWidget *host)>;
-Q_DECLARE_METATYPE(Build)
+// Property writes, in order, through the names a stored layout or the card page uses.
+using Writes = QList<QPair<QByteArray, QVariant>>;
 
 namespace {
 
@@ -41,14 +39,17 @@ void press(QObject *object)
     accessible(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-TThreeJumper *irqJumper(QWidget *host)
+QWidget *newControl(const QByteArray &className, QWidget *parent)
 {
-    auto *jumper = new TThreeJumper(host);
-    jumper->setCaption(QStringLiteral("IRQ 5"));
-    jumper->setLeftText(QStringLiteral("port B"));
-    jumper->setRightText(QStringLiteral("port A"));
-    return jumper;
+    if (className == "TTwoJumper")
+        return new TTwoJumper(parent);
+    if (className == "TThreeJumper")
+        return new TThreeJumper(parent);
+    return new TBaseAddress(parent);
 }
+
+// An IRQ jumper as the card page names it: the left pair selects port B, the right port A.
+const Writes irqJumper{{"Caption", "IRQ 5"}, {"LeftText", "port B"}, {"RightText", "port A"}};
 
 } // namespace
 
@@ -88,107 +89,59 @@ void TestAccessibility::cleanup()
 
 void TestAccessibility::nameSaysWhatTheControlIsAndHowItStands_data()
 {
-    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<Writes>("writes");
     QTest::addColumn<QString>("name");
+    const QVariant left = QVariant::fromValue(jsLeft);
+    const QVariant right = QVariant::fromValue(jsRight);
 
     QTest::newRow("a two-pin jumper without a caption is named by its state alone")
-        << Build([](QWidget *h) -> QWidget * { return new TTwoJumper(h); }) << "open";
-    QTest::newRow("an open two-pin jumper says its caption, then open") << Build([](QWidget *h) -> QWidget * {
-        auto *jumper = new TTwoJumper(h);
-        jumper->setCaption("Bias jumper");
-        return jumper;
-    }) << "Bias jumper, open";
-    QTest::newRow("a two-pin jumper closed from code says closed") << Build([](QWidget *h) -> QWidget * {
-        auto *jumper = new TTwoJumper(h);
-        jumper->setCaption("Bias jumper");
-        jumper->setClosed(true);
-        return jumper;
-    }) << "Bias jumper, closed";
-    QTest::newRow("a caption given after the state still leads the name") << Build([](QWidget *h) -> QWidget * {
-        auto *jumper = new TTwoJumper(h);
-        jumper->setClosed(true);
-        jumper->setCaption("Echo jumper");
-        return jumper;
-    }) << "Echo jumper, closed";
+        << QByteArray("TTwoJumper") << Writes{} << "open";
+    QTest::newRow("an open two-pin jumper says its caption, then open")
+        << QByteArray("TTwoJumper") << Writes{{"Caption", "Bias jumper"}} << "Bias jumper, open";
+    QTest::newRow("a two-pin jumper closed from code says closed")
+        << QByteArray("TTwoJumper") << Writes{{"Caption", "Bias jumper"}, {"Closed", true}} << "Bias jumper, closed";
+    QTest::newRow("a caption given after the state still leads the name")
+        << QByteArray("TTwoJumper") << Writes{{"Closed", true}, {"Caption", "Echo jumper"}} << "Echo jumper, closed";
 
-    QTest::newRow("a new three-pin jumper says open") << Build([](QWidget *h) -> QWidget * {
-        auto *jumper = new TThreeJumper(h);
-        jumper->setCaption("Protocol jumper 1");
-        return jumper;
-    }) << "Protocol jumper 1, open";
+    QTest::newRow("a new three-pin jumper says open")
+        << QByteArray("TThreeJumper") << Writes{{"Caption", "Protocol jumper 1"}} << "Protocol jumper 1, open";
     QTest::newRow("with the default words the shunt on the right pair says right")
-        << Build([](QWidget *h) -> QWidget * {
-               auto *jumper = new TThreeJumper(h);
-               jumper->setCaption("Protocol jumper 1");
-               jumper->setJumperState(jsRight);
-               return jumper;
-           })
+        << QByteArray("TThreeJumper") << Writes{{"Caption", "Protocol jumper 1"}, {"JumperState", right}}
         << "Protocol jumper 1, right";
     QTest::newRow("an IRQ jumper with its shunt on the left pair says the left word")
-        << Build([](QWidget *h) -> QWidget * {
-               TThreeJumper *jumper = irqJumper(h);
-               jumper->setJumperState(jsLeft);
-               return jumper;
-           })
-        << "IRQ 5, port B";
+        << QByteArray("TThreeJumper") << irqJumper + Writes{{"JumperState", left}} << "IRQ 5, port B";
     QTest::newRow("an IRQ jumper with its shunt on the right pair says the right word")
-        << Build([](QWidget *h) -> QWidget * {
-               TThreeJumper *jumper = irqJumper(h);
-               jumper->setJumperState(jsRight);
-               return jumper;
-           })
-        << "IRQ 5, port A";
+        << QByteArray("TThreeJumper") << irqJumper + Writes{{"JumperState", right}} << "IRQ 5, port A";
     QTest::newRow("forbidding the open position renames the jumper whose shunt it moves")
-        << Build([](QWidget *h) -> QWidget * {
-               TThreeJumper *jumper = irqJumper(h);
-               jumper->setAllowOpen(false);
-               return jumper;
-           })
-        << "IRQ 5, port B";
-    QTest::newRow("a new word for the current position is said at once") << Build([](QWidget *h) -> QWidget * {
-        TThreeJumper *jumper = irqJumper(h);
-        jumper->setJumperState(jsLeft);
-        jumper->setLeftText("both ports");
-        return jumper;
-    }) << "IRQ 5, both ports";
-    QTest::newRow("an open IRQ jumper says its open word") << Build([](QWidget *h) -> QWidget * {
-        TThreeJumper *jumper = irqJumper(h);
-        jumper->setOpenText("not used");
-        return jumper;
-    }) << "IRQ 5, not used";
-    QTest::newRow("a position without words leaves the caption alone") << Build([](QWidget *h) -> QWidget * {
-        TThreeJumper *jumper = irqJumper(h);
-        jumper->setOpenText(QString());
-        return jumper;
-    }) << "IRQ 5";
+        << QByteArray("TThreeJumper") << irqJumper + Writes{{"AllowOpen", false}} << "IRQ 5, port B";
+    QTest::newRow("a new word for the current position is said at once")
+        << QByteArray("TThreeJumper") << irqJumper + Writes{{"JumperState", left}, {"LeftText", "both ports"}}
+        << "IRQ 5, both ports";
+    QTest::newRow("an open IRQ jumper says its open word")
+        << QByteArray("TThreeJumper") << irqJumper + Writes{{"OpenText", "not used"}} << "IRQ 5, not used";
+    QTest::newRow("a position without words leaves the caption alone")
+        << QByteArray("TThreeJumper") << irqJumper + Writes{{"OpenText", QString()}} << "IRQ 5";
 
-    QTest::newRow("a new address switch says its address 0") << Build([](QWidget *h) -> QWidget * {
-        auto *address = new TBaseAddress(h);
-        address->setCaption("Base address switch");
-        return address;
-    }) << "Base address switch, 0";
+    QTest::newRow("a new address switch says its address 0")
+        << QByteArray("TBaseAddress") << Writes{{"Caption", "Base address switch"}} << "Base address switch, 0";
     QTest::newRow("an address switch says the address it shows, not the text written")
-        << Build([](QWidget *h) -> QWidget * {
-               auto *address = new TBaseAddress(h);
-               address->setCaption("Base address switch");
-               address->setBaseAddressStr("2a5");
-               return address;
-           })
+        << QByteArray("TBaseAddress") << Writes{{"Caption", "Base address switch"}, {"BaseAddressStr", "2a5"}}
         << "Base address switch, 2A0";
-    QTest::newRow("an address text without digits leaves the name as it was") << Build([](QWidget *h) -> QWidget * {
-        auto *address = new TBaseAddress(h);
-        address->setCaption("Base address switch");
-        address->setBaseAddressStr("200");
-        address->setBaseAddressStr("XYZ");
-        return address;
-    }) << "Base address switch, 200";
+    QTest::newRow("an address text without digits leaves the name as it was")
+        << QByteArray("TBaseAddress")
+        << Writes{{"Caption", "Base address switch"}, {"BaseAddressStr", "200"}, {"BaseAddressStr", "XYZ"}}
+        << "Base address switch, 200";
 }
 
 void TestAccessibility::nameSaysWhatTheControlIsAndHowItStands()
 {
-    QFETCH(Build, build);
+    QFETCH(QByteArray, className);
+    QFETCH(Writes, writes);
     QFETCH(QString, name);
-    QWidget *control = build(host.get());
+    QWidget *control = newControl(className, host.get());
+    for (const auto &[property, value] : writes)
+        QVERIFY2(control->setProperty(property, value), property);
     QCOMPARE(nameOf(control), name);
     QCOMPARE(control->accessibleName(), name);
 }
@@ -209,33 +162,28 @@ void TestAccessibility::jumpersAreButtonsAndTheSwitchIsNot()
 
 void TestAccessibility::pressIsTheUsersClick_data()
 {
-    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<Writes>("writes");
     QTest::addColumn<QStringList>("namesSeenByOnClick");
 
     QTest::newRow("presses reverse a two-pin jumper, each before OnClick runs")
-        << Build([](QWidget *h) -> QWidget * {
-               auto *jumper = new TTwoJumper(h);
-               jumper->setCaption("Bias jumper");
-               return jumper;
-           })
+        << QByteArray("TTwoJumper") << Writes{{"Caption", "Bias jumper"}}
         << QStringList{"Bias jumper, closed", "Bias jumper, open"};
     QTest::newRow("presses move an IRQ jumper's shunt round, each before OnClick runs")
-        << Build([](QWidget *h) -> QWidget * { return irqJumper(h); })
-        << QStringList{"IRQ 5, port B", "IRQ 5, port A", "IRQ 5, open"};
+        << QByteArray("TThreeJumper") << irqJumper << QStringList{"IRQ 5, port B", "IRQ 5, port A", "IRQ 5, open"};
     QTest::newRow("without the open position presses go between the two pairs")
-        << Build([](QWidget *h) -> QWidget * {
-               TThreeJumper *jumper = irqJumper(h);
-               jumper->setAllowOpen(false);
-               return jumper;
-           })
+        << QByteArray("TThreeJumper") << irqJumper + Writes{{"AllowOpen", false}}
         << QStringList{"IRQ 5, port A", "IRQ 5, port B"};
 }
 
 void TestAccessibility::pressIsTheUsersClick()
 {
-    QFETCH(Build, build);
+    QFETCH(QByteArray, className);
+    QFETCH(Writes, writes);
     QFETCH(QStringList, namesSeenByOnClick);
-    auto *jumper = static_cast<TJumperControl *>(build(host.get()));
+    auto *jumper = static_cast<TJumperControl *>(newControl(className, host.get()));
+    for (const auto &[property, value] : writes)
+        QVERIFY2(jumper->setProperty(property, value), property);
     QStringList seen;
     connect(jumper, &TJumperControl::OnClick, this, [&](QObject *Sender) {
         QCOMPARE(Sender, jumper);
