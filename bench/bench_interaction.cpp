@@ -34,6 +34,8 @@ private Q_SLOTS:
     void repaintBoard();
     void firstPopupBuild_data();
     void firstPopupBuild();
+    void reshowPopup_data();
+    void reshowPopup();
     void reshowAndClosePopup_data();
     void reshowAndClosePopup();
     void clickDrawnJumper();
@@ -102,17 +104,18 @@ void BenchInteraction::startPage()
     }
 }
 
-// Showing a built window: the board centres itself and every ring blends its images.
+// Showing a built window: the board centres itself and every ring blends its images. On the
+// synchronous offscreen screen that main() chooses, showing a window paints it at once.
 void BenchInteraction::firstPaintOfBoard()
 {
     form = newForm(false);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form->setGeometry(screen->availableGeometry());
     QVERIFY(!boardPrepared());
-    TBoardImage *board = form->layout().BoardImage1;
     QBENCHMARK_ONCE {
         form->showMaximized();
-        board->repaint();
     }
-    QVERIFY(boardPrepared());
+    QVERIFY2(boardPrepared(), "The platform did not paint the window as it was shown");
 }
 
 void BenchInteraction::repaintBoard()
@@ -151,6 +154,28 @@ void BenchInteraction::firstPopupBuild()
     QVERIFY(entered->Popup() && entered->Popup()->isVisible());
     QVERIFY(entered->RadioPanel()->isAncestorOf(QApplication::focusWidget()) ||
             entered->RadioPanel() == QApplication::focusWidget());
+}
+
+void BenchInteraction::reshowPopup_data()
+{
+    firstPopupBuild_data();
+}
+
+// The pointer enters a ring whose popup was built and closed before: it opens again.
+void BenchInteraction::reshowPopup()
+{
+    QFETCH(QString, ring);
+    form = newForm(true);
+    TBoardHighlight *entered = highlight(qPrintable(ring));
+    entered->MouseEnter(0);
+    TPopupForm *popup = entered->Popup();
+    QVERIFY(popup);
+    popup->ClosePopup();
+    QVERIFY(popup->isHidden() && !entered->Lit());
+    QBENCHMARK_ONCE {
+        entered->MouseEnter(0);
+    }
+    QVERIFY(popup->isVisible() && entered->Lit() && entered->Popup() == popup);
 }
 
 void BenchInteraction::reshowAndClosePopup_data()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 Canvas::Canvas(QImage &image) : painter(&image)
 {
@@ -61,8 +62,6 @@ void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth
     const qint64 ew = std::clamp(cornerWidth, 0, right - left);
     const qint64 eh = std::clamp(cornerHeight, 0, bottom - top);
     const auto inside = [&](int x, int y) {
-        if (x < left || x >= right || y < top || y >= bottom)
-            return false;
         const qint64 px = 2 * qint64(x) + 1;
         const qint64 py = 2 * qint64(y) + 1;
         qint64 cx = 0;
@@ -83,29 +82,68 @@ void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth
         const qint64 dy = py - cy;
         return dx * dx * eh * eh + dy * dy * ew * ew <= ew * ew * eh * eh;
     };
-    const auto onOutline = [&](int x, int y) {
-        return outlined && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
-    };
 
-    // Each row is drawn as runs of outline and of fill.
+    // The shape is convex, so each row holds one run of pixels inside it, [first, end); only
+    // the corners need testing. A row before the first and one after the last stay empty, as
+    // a run that overlaps no other.
+    struct Span
+    {
+        int first;
+        int end;
+    };
+    std::vector<Span> spans(std::size_t(bottom - top) + 2, Span{right, left});
     for (int y = top; y < bottom; ++y) {
-        int x = left;
-        while (x < right) {
-            if (!inside(x, y)) {
-                ++x;
-                continue;
-            }
-            const bool edge = onOutline(x, y);
-            int end = x + 1;
-            while (end < right && inside(end, y) && onOutline(end, y) == edge)
-                ++end;
-            if (edge)
-                painter.fillRect(x, y, end - x, 1, penColor);
-            else if (filled)
-                painter.fillRect(x, y, end - x, 1, brushColor);
-            x = end;
-        }
+        int first = left;
+        while (first < right && !inside(first, y))
+            ++first;
+        int end = right;
+        while (end > first && !inside(end - 1, y))
+            --end;
+        spans[std::size_t(y - top) + 1] = Span{first, end};
     }
+
+    // A pixel is on the outline when a neighbour is outside: it ends its row's run, or the row
+    // above or below does not reach it. The rest of the run, [fill, fillEnd), is filled.
+    // Rows that come out alike are drawn together.
+    struct Row
+    {
+        int first = 0;
+        int fill = 0;
+        int fillEnd = 0;
+        int end = 0;
+        bool operator==(const Row &other) const
+        {
+            return first == other.first && fill == other.fill && fillEnd == other.fillEnd && end == other.end;
+        }
+    };
+    const auto draw = [&](const Row &row, int y, int height) {
+        if (row.fill > row.first)
+            painter.fillRect(row.first, y, row.fill - row.first, height, penColor);
+        if (filled && row.fillEnd > row.fill)
+            painter.fillRect(row.fill, y, row.fillEnd - row.fill, height, brushColor);
+        if (row.end > row.fillEnd)
+            painter.fillRect(row.fillEnd, y, row.end - row.fillEnd, height, penColor);
+    };
+    Row band;
+    int bandTop = top;
+    for (int y = top; y < bottom; ++y) {
+        const Span above = spans[std::size_t(y - top)];
+        const Span here = spans[std::size_t(y - top) + 1];
+        const Span below = spans[std::size_t(y - top) + 2];
+        Row row{here.first, here.first, here.end, here.end};
+        if (outlined) {
+            row.fill = std::max({here.first + 1, above.first, below.first});
+            row.fillEnd = std::min({here.end - 1, above.end, below.end});
+            if (row.fillEnd <= row.fill)
+                row.fill = row.fillEnd = here.end;
+        }
+        if (y > top && !(row == band)) {
+            draw(band, bandTop, y - bandTop);
+            bandTop = y;
+        }
+        band = row;
+    }
+    draw(band, bandTop, bottom - bandTop);
 }
 
 void Canvas::textOut(int x, int y, const QString &text)

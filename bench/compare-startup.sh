@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Start-up of the program against the floor: the same toolkit's least program with the same
+# menu and a second window 100 ms after start. Both run alternately on this machine; the
+# script prints the medians of wall time and of peak memory and the program's ratio to the floor.
+#
+# Usage: bench/compare-startup.sh [BUILD_DIR] [--xvfb]
+#   BUILD_DIR  a RelWithDebInfo build holding bench/startup_program and bench/startup_floor
+#              (default: build-release, the "release" preset)
+#   --xvfb     run under a private Xvfb server as well as offscreen
+# ROUNDS (default 6) hyperfine rounds of RUNS (default 10) runs each; MEMORY_RUNS (default 20).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/.." && pwd)
+build="$repo/build-release"
+with_xvfb=false
+for arg in "$@"; do
+    case "$arg" in
+        --xvfb) with_xvfb=true ;;
+        *) build=$(cd "$arg" && pwd) ;;
+    esac
+done
+rounds=${ROUNDS:-6}
+runs=${RUNS:-10}
+memory_runs=${MEMORY_RUNS:-20}
+
+program="$build/bench/startup_program"
+floor="$build/bench/startup_floor"
+for exe in "$program" "$floor"; do
+    [ -x "$exe" ] || { echo "Missing $exe: build the bench targets first (cmake --build $build)" >&2; exit 1; }
+done
+
+packages=(hyperfine time jq)
+$with_xvfb && packages+=(xvfb)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages. Install them with: sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# compare LABEL: times both programs, then their peak memory, under the current environment.
+compare() {
+    local label=$1 dir="$work/$1"
+    mkdir -p "$dir"
+    echo "== $label: $rounds rounds of $runs runs each, the order swapped every round"
+    for ((r = 1; r <= rounds; r++)); do
+        local first=$program second=$floor
+        if ((r % 2 == 0)); then first=$floor second=$program; fi
+        hyperfine --style none --shell=none --warmup 2 --runs "$runs" \
+            --export-json "$dir/round$r.json" "$first" "$second" >/dev/null
+    done
+    local t_program t_floor m_program m_floor
+    t_program=$(jq -r --arg c "$program" '.results[] | select(.command == $c) | .times[]' "$dir"/round*.json | median)
+    t_floor=$(jq -r --arg c "$floor" '.results[] | select(.command == $c) | .times[]' "$dir"/round*.json | median)
+
+    for ((i = 0; i < memory_runs; i++)); do
+        for which in program floor; do
+            local exe=$program
+            [ "$which" = floor ] && exe=$floor
+            /usr/bin/time -f %M -o "$dir/mem" "$exe" 2>/dev/null || { echo "$exe failed" >&2; exit 1; }
+            cat "$dir/mem" >>"$dir/mem_$which"
+        done
+    done
+    m_program=$(median <"$dir/mem_program")
+    m_floor=$(median <"$dir/mem_floor")
+
+    awk -v tp="$t_program" -v tf="$t_floor" -v mp="$m_program" -v mf="$m_floor" \
+        -v n=$((rounds * runs)) -v m="$memory_runs" 'BEGIN {
+        printf "%-9s %16s %18s\n", "", "median wall ms", "median peak KB"
+        printf "%-9s %16.1f %18d\n", "program", tp * 1000, mp
+        printf "%-9s %16.1f %18d\n", "floor", tf * 1000, mf
+        printf "%-9s %16.3f %18.3f   (goal: 1.25 and 1.30)\n", "ratio", tp / tf, mp / mf
+        printf "wall time: %s; peak memory: %s  (%d timed runs, %d memory runs each)\n",
+            (tp / tf <= 1.25 ? "within goal" : "OVER goal"), (mp / mf <= 1.30 ? "within goal" : "OVER goal"), n, m
+    }'
+}
+
+(
+    export QT_QPA_PLATFORM="offscreen:configfile=$repo/tests/offscreen.json"
+    compare offscreen
+)
+
+if $with_xvfb; then
+    # Xvfb picks a free display itself and writes its number once it accepts connections.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    if [ ! -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "Xvfb did not start" >&2
+        exit 1
+    fi
+    display=:$(head -n1 "$work/display")
+    (
+        export DISPLAY=$display QT_QPA_PLATFORM=xcb
+        compare xvfb
+    )
+fi
