@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 case "${1:-build}" in
-    test) packages+=(xvfb xdotool) ;;
+    # The end-to-end suite drives the program on Xvfb; the packaging check validates what it installs.
+    test) packages+=(xvfb xdotool appstream desktop-file-utils dpkg-dev) ;;
 esac
 
 missing=()

@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -42,6 +43,12 @@ QStringList windows(const QString &caption, bool mappedOnly)
     return xdotool(arguments).split(u'\n', Qt::SkipEmptyParts);
 }
 
+QStringList mappedWindows()
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QString()})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
 QRect geometry(const QString &window)
 {
     // --shell prints X=, Y=, WIDTH= and HEIGHT= lines; a vanished window prints none of them.
@@ -68,6 +75,9 @@ QRect geometry(const QString &window)
 
 void moveTo(const QPoint &point)
 {
+    // --sync waits for the pointer to move, so a move onto its own place would wait in vain.
+    if (QCursor::pos() == point)
+        return;
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), number(point.x()), number(point.y())});
 }
 

@@ -12,6 +12,8 @@ namespace Desktop {
 
 // Windows whose caption is exactly `caption`; `mappedOnly` leaves out the hidden ones.
 QStringList windows(const QString &caption, bool mappedOnly = true);
+// Every mapped window, captioned or not (an open menu has no caption).
+QStringList mappedWindows();
 // The window's place on the screen, in screen pixels; empty when it is gone.
 QRect geometry(const QString &window);
 

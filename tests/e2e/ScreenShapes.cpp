@@ -155,8 +155,8 @@ std::optional<SwitchReading> readSwitch(const QImage &image, int knobArea)
     const QList<Blob> dark = blobs(image, Black);
     if (dark.isEmpty())
         return std::nullopt;
-    const Blob body = *std::max_element(dark.begin(), dark.end(),
-                                        [](const Blob &a, const Blob &b) { return a.area < b.area; });
+    const Blob body =
+        *std::max_element(dark.begin(), dark.end(), [](const Blob &a, const Blob &b) { return a.area < b.area; });
 
     QList<QRect> knobs;
     for (const Blob &patch : blobs(image, White)) {
@@ -167,12 +167,21 @@ std::optional<SwitchReading> readSwitch(const QImage &image, int knobArea)
         return std::nullopt;
     std::sort(knobs.begin(), knobs.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
 
+    // The part of the slot the knob leaves bare shows on the other side of it, past the
+    // knob's outline (as thick as a knob's height is a safe bound for that).
+    const auto slotBeside = [&image](const QRect &knob, int step) {
+        const int y = knob.center().y();
+        int x = step > 0 ? knob.right() + 1 : knob.left() - 1;
+        for (int i = 0; i < knob.height() / 2 && x >= 0 && x < image.width(); ++i, x += step) {
+            if (pixelAt(image, x, y) == Slot)
+                return true;
+        }
+        return false;
+    };
     SwitchReading reading{body.box, {}};
     for (const QRect &knob : knobs) {
-        // The part of the slot the knob leaves bare shows on the other side of it.
-        const int y = knob.center().y();
-        const bool slotRight = knob.right() + 1 < image.width() && pixelAt(image, knob.right() + 1, y) == Slot;
-        const bool slotLeft = knob.left() > 0 && pixelAt(image, knob.left() - 1, y) == Slot;
+        const bool slotRight = slotBeside(knob, 1);
+        const bool slotLeft = slotBeside(knob, -1);
         reading.knobs += slotRight == slotLeft ? u'?' : slotRight ? u'L' : u'R';
     }
     return reading;

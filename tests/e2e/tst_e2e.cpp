@@ -8,6 +8,7 @@
 #include "Desktop.h"
 #include "ScreenShapes.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QtTest>
 
@@ -24,10 +25,13 @@ const QString HelpCaption = QStringLiteral("Instructions for Settings utility");
 const QString FirstOption = QStringLiteral("Communication Protocol");
 
 // The options in the order of the Settings menu, which is the order of the walk.
-const QStringList Options = {
-    QStringLiteral("Communication Protocol"), QStringLiteral("Auto RTS"),  QStringLiteral("Echo"),
-    QStringLiteral("Bias"),                   QStringLiteral("Port Termination"), QStringLiteral("IRQ Level"),
-    QStringLiteral("Base Address")};
+const QStringList Options = {QStringLiteral("Communication Protocol"),
+                             QStringLiteral("Auto RTS"),
+                             QStringLiteral("Echo"),
+                             QStringLiteral("Bias"),
+                             QStringLiteral("Port Termination"),
+                             QStringLiteral("IRQ Level"),
+                             QStringLiteral("Base Address")};
 // Each option's underlined letter in the Settings menu.
 const QStringList Mnemonics = {QStringLiteral("c"), QStringLiteral("r"), QStringLiteral("e"), QStringLiteral("b"),
                                QStringLiteral("p"), QStringLiteral("i"), QStringLiteral("a")};
@@ -39,6 +43,57 @@ constexpr QRgb PinColour = 0xFFFFFF00;
 constexpr QRgb OutlineColour = 0xFF000000;
 
 enum class PopupButton { Previous, Next, Done };
+
+// The sites on the board picture, in its own pixels; the two sites of an option stand next to
+// each other here and light together.
+struct Site
+{
+    const char *name;
+    QRect area;
+    const char *option;
+};
+const Site Sites[] = {
+    {"CommProtA", {451, 120, 37, 43}, "Communication Protocol"},
+    {"ComProtB", {460, 236, 31, 44}, "Communication Protocol"},
+    {"RTSA", {280, 42, 19, 17}, "Auto RTS"},
+    {"RTSB", {257, 175, 19, 17}, "Auto RTS"},
+    {"EchoA", {280, 30, 19, 11}, "Echo"},
+    {"EchoB", {257, 163, 19, 11}, "Echo"},
+    {"Bias1", {415, 146, 21, 17}, "Bias"},
+    {"Bias2", {417, 252, 21, 23}, "Bias"},
+    {"TermA", {464, 111, 24, 18}, "Port Termination"},
+    {"TermB", {474, 226, 17, 9}, "Port Termination"},
+    {"IRQA", {117, 285, 44, 29}, "IRQ Level"},
+    {"IRQB", {283, 296, 49, 30}, "IRQ Level"},
+    {"BaseB", {62, 244, 30, 63}, "Base Address"},
+    {"BaseA", {62, 145, 30, 63}, "Base Address"},
+};
+
+// The part of a site that no other site overlaps: where pointing at it reaches this site's ring
+// whichever of two overlapping rings lies on top. Each overlap cuts the site down to the widest
+// band beside it.
+QRect ownArea(int site)
+{
+    QRect own = Sites[site].area;
+    for (const Site &other : Sites) {
+        if (&other == &Sites[site] || !own.intersects(other.area))
+            continue;
+        const QRect bands[] = {
+            QRect(QPoint(own.left(), own.top()), QPoint(own.right(), other.area.top() - 1)),
+            QRect(QPoint(own.left(), other.area.bottom() + 1), QPoint(own.right(), own.bottom())),
+            QRect(QPoint(own.left(), own.top()), QPoint(other.area.left() - 1, own.bottom())),
+            QRect(QPoint(other.area.right() + 1, own.top()), QPoint(own.right(), own.bottom())),
+        };
+        QRect widest;
+        for (const QRect &band : bands) {
+            const QRect inside = band.intersected(own);
+            if (inside.width() * inside.height() > widest.width() * widest.height())
+                widest = inside;
+        }
+        own = widest;
+    }
+    return own;
+}
 
 QString mnemonicOf(const QString &option)
 {
@@ -79,13 +134,14 @@ private:
     bool isShown(const QString &caption) const;
     QString shownWindow(const QString &caption) const;
     bool openFromSettingsMenu(const QString &option);
-    bool openMenu(const QString &keys);
+    bool openMenu(const QString &keys, QString &menu);
     bool press(const QString &option, PopupButton button);
     QImage settledGrab(const QRect &area);
 
     QPoint scaled(const QPoint &logical) const;
     QRect scaled(const QRect &logical) const;
     QRect onBoard(const QRect &site) const;
+    QImage ownPart(const QImage &shown, int site) const;
     QPoint parkingPlace() const;
 
     double scale = 1;
@@ -155,6 +211,18 @@ QRect tst_e2e::onBoard(const QRect &site) const
     return scaled(site).translated(boardOrigin);
 }
 
+QImage tst_e2e::ownPart(const QImage &shown, int site) const
+{
+    QImage own = shown;
+    QPainter blank(&own);
+    const QRect area = onBoard(Sites[site].area);
+    for (int other = 0; other < int(std::size(Sites)); ++other) {
+        if (other != site)
+            blank.fillRect(onBoard(Sites[other].area).intersected(area).translated(-area.topLeft()), Qt::black);
+    }
+    return own;
+}
+
 QPoint tst_e2e::parkingPlace() const
 {
     // The main window's bottom-right corner: blank, and no popup ever opens there.
@@ -198,8 +266,7 @@ bool tst_e2e::start()
         return fail(QStringLiteral("the program did not start: ") + program->errorString());
     helpDismissed = false;
 
-    // A menu has no caption of its own and carries the program's name too; the main window is
-    // the largest window of that name.
+    // Qt names uncaptioned windows after the program as well; the main window is the largest.
     const bool mapped = waitUntil([this] {
         mainWindow.clear();
         int largest = 0;
@@ -237,10 +304,15 @@ void tst_e2e::stop()
 
 bool tst_e2e::calm()
 {
-    // Running, help dismissed, every popup closed and the pointer on a blank spot.
-    if (!program || program->state() != QProcess::Running) {
+    // Running, help dismissed, every popup closed and the pointer on a blank spot. A program
+    // that ended without being told to is a failure, never something to restart quietly.
+    if (!program) {
         if (!start())
             return false;
+    } else if (program->state() != QProcess::Running) {
+        return fail(QStringLiteral("the program ended by itself with status %1:\n%2")
+                        .arg(program->exitCode())
+                        .arg(QString::fromLocal8Bit(program->readAll())));
     }
     if (!helpDismissed) {
         // The help opens by itself shortly after start-up; wait for it so that it cannot open
@@ -257,25 +329,38 @@ bool tst_e2e::calm()
         if (isShown(option) && !press(option, PopupButton::Done))
             return false;
     }
+    // Focus on the main window deactivates any popup at once, so that no ring stays lit for an
+    // active popup; without it the window system only tells the program after a delay.
+    Desktop::focus(mainWindow);
     Desktop::moveTo(parkingPlace());
     return true;
 }
 
-bool tst_e2e::openMenu(const QString &keys)
+bool tst_e2e::openMenu(const QString &keys, QString &menu)
 {
+    // An open menu is a window of its own: the one that was not mapped before the keys.
+    const QStringList before = Desktop::mappedWindows();
     Desktop::focus(mainWindow);
     Desktop::key(keys);
-    if (!waitUntil([] { return Desktop::windows(MainCaption).size() >= 2; }))
-        return fail(keys + QStringLiteral(" opened no menu"));
-    return true;
+    const bool opened = waitUntil([&] {
+        for (const QString &window : Desktop::mappedWindows()) {
+            if (!before.contains(window)) {
+                menu = window;
+                return true;
+            }
+        }
+        return false;
+    });
+    return opened || fail(keys + QStringLiteral(" opened no menu"));
 }
 
 bool tst_e2e::openFromSettingsMenu(const QString &option)
 {
-    if (!openMenu(QStringLiteral("alt+s")))
+    QString menu;
+    if (!openMenu(QStringLiteral("alt+s"), menu))
         return false;
     Desktop::key(mnemonicOf(option));
-    if (!waitUntil([&] { return isShown(option) && Desktop::windows(MainCaption).size() == 1; }))
+    if (!waitUntil([&] { return isShown(option) && !Desktop::mappedWindows().contains(menu); }))
         return fail(QStringLiteral("the Settings menu did not open ") + option);
     return true;
 }
@@ -288,8 +373,9 @@ bool tst_e2e::press(const QString &option, PopupButton button)
     const QRect popup = Desktop::geometry(window);
     const int clientWidth = qRound(popup.width() / scale);
     const int clientHeight = qRound(popup.height() / scale);
-    const int left = button == PopupButton::Previous ? 6 : button == PopupButton::Next ? (clientWidth - 58) / 2
-                                                                                      : clientWidth - 64;
+    const int left = button == PopupButton::Previous ? 6
+                     : button == PopupButton::Next   ? (clientWidth - 58) / 2
+                                                     : clientWidth - 64;
     Desktop::click(popup.topLeft() + scaled(QPoint(left + 29, clientHeight - 44 + 12)));
     if (button == PopupButton::Done && !waitUntil([&] { return !isShown(option); }))
         return fail(QStringLiteral("Done did not close ") + option);
@@ -298,16 +384,16 @@ bool tst_e2e::press(const QString &option, PopupButton button)
 
 QImage tst_e2e::settledGrab(const QRect &area)
 {
-    // Two equal grabs in a row: whatever was being painted has been painted.
+    // Three equal grabs in a row: whatever was being painted has been painted.
     QImage previous = Desktop::grab(area);
-    QImage current;
+    int unchanged = 0;
     waitUntil([&] {
-        current = Desktop::grab(area);
-        const bool same = current == previous;
+        const QImage current = Desktop::grab(area);
+        unchanged = current == previous ? unchanged + 1 : 0;
         previous = current;
-        return same;
+        return unchanged == 2;
     });
-    return current;
+    return previous;
 }
 
 void tst_e2e::helpOpensByItselfAndEscapeOpensTheFirstPopup()
@@ -331,53 +417,24 @@ void tst_e2e::helpOpensByItselfAndEscapeOpensTheFirstPopup()
 
 void tst_e2e::pointingAtASiteOpensItsPopupAndLeavingClosesIt_data()
 {
-    QTest::addColumn<QRect>("site");
-    QTest::addColumn<QRect>("partner");
-    QTest::addColumn<QString>("option");
-
-    // The sites on the board picture, in its own pixels; the two sites of an option light together.
-    const struct
-    {
-        const char *name;
-        QRect site;
-        const char *option;
-    } sites[] = {
-        {"CommProtA", {451, 120, 37, 43}, "Communication Protocol"},
-        {"ComProtB", {460, 236, 31, 44}, "Communication Protocol"},
-        {"RTSA", {280, 42, 19, 17}, "Auto RTS"},
-        {"RTSB", {257, 175, 19, 17}, "Auto RTS"},
-        {"EchoA", {280, 30, 19, 11}, "Echo"},
-        {"EchoB", {257, 163, 19, 11}, "Echo"},
-        {"Bias1", {415, 146, 21, 17}, "Bias"},
-        {"Bias2", {417, 252, 21, 23}, "Bias"},
-        {"TermA", {464, 111, 24, 18}, "Port Termination"},
-        {"TermB", {474, 226, 17, 9}, "Port Termination"},
-        {"IRQA", {117, 285, 44, 29}, "IRQ Level"},
-        {"IRQB", {283, 296, 49, 30}, "IRQ Level"},
-        {"BaseB", {62, 244, 30, 63}, "Base Address"},
-        {"BaseA", {62, 145, 30, 63}, "Base Address"},
-    };
-    for (int i = 0; i < int(std::size(sites)); ++i) {
-        const auto &entry = sites[i];
-        const auto &partner = sites[i ^ 1];
-        QTest::addRow("pointing at %s opens %s", entry.name, entry.option)
-            << entry.site << partner.site << QString::fromLatin1(entry.option);
-    }
+    QTest::addColumn<int>("site");
+    for (int i = 0; i < int(std::size(Sites)); ++i)
+        QTest::addRow("pointing at %s opens %s", Sites[i].name, Sites[i].option) << i;
 }
 
 void tst_e2e::pointingAtASiteOpensItsPopupAndLeavingClosesIt()
 {
-    QFETCH(QRect, site);
-    QFETCH(QRect, partner);
-    QFETCH(QString, option);
+    QFETCH(int, site);
+    const int partner = site ^ 1;
+    const QString option = QString::fromLatin1(Sites[site].option);
     QVERIFY2(calm(), qPrintable(problem));
 
-    const QRect siteOnScreen = onBoard(site);
-    const QRect partnerOnScreen = onBoard(partner);
+    const QRect siteOnScreen = onBoard(Sites[site].area);
+    const QRect partnerOnScreen = onBoard(Sites[partner].area);
     const QImage idleSite = settledGrab(siteOnScreen);
     const QImage idlePartner = Desktop::grab(partnerOnScreen);
 
-    Desktop::moveTo(siteOnScreen.center());
+    Desktop::moveTo(onBoard(ownArea(site)).center());
     QVERIFY2(waitUntil([&] { return isShown(option); }), "no popup opened");
     // The ring over the site and the one over its partner site both light up.
     QVERIFY2(waitUntil([&] {
@@ -387,8 +444,10 @@ void tst_e2e::pointingAtASiteOpensItsPopupAndLeavingClosesIt()
 
     Desktop::moveTo(parkingPlace());
     QVERIFY2(waitUntil([&] { return !isShown(option); }), "leaving the site did not close the popup");
+    // Where another site overlaps, whichever ring was raised last shows; compare the rest.
     QVERIFY2(waitUntil([&] {
-                 return Desktop::grab(siteOnScreen) == idleSite && Desktop::grab(partnerOnScreen) == idlePartner;
+                 return ownPart(Desktop::grab(siteOnScreen), site) == ownPart(idleSite, site) &&
+                        ownPart(Desktop::grab(partnerOnScreen), partner) == ownPart(idlePartner, partner);
              }),
              "the rings did not go dark again");
 }
@@ -397,8 +456,7 @@ void tst_e2e::settingsMenuOpensEachOptionByKeyboard_data()
 {
     QTest::addColumn<QString>("option");
     for (const QString &option : Options)
-        QTest::addRow("Alt+S then %s opens %s", qPrintable(mnemonicOf(option).toUpper()), qPrintable(option))
-            << option;
+        QTest::addRow("Alt+S then %s opens %s", qPrintable(mnemonicOf(option).toUpper()), qPrintable(option)) << option;
 }
 
 void tst_e2e::settingsMenuOpensEachOptionByKeyboard()
@@ -480,8 +538,7 @@ void tst_e2e::clickingADrawnJumperMovesItsShunts()
     // Drawn at any scale, a face keeps its own colours: no edge is smoothed into new ones.
     const QRgb panel = before.pixel(scaled(QPoint(2, 2)));
     for (const QRect &jumper : jumpers)
-        QCOMPARE(ScreenShapes::strayPixels(before, jumper,
-                                           {panel, ShuntColour, BlockColour, PinColour, OutlineColour}),
+        QCOMPARE(ScreenShapes::strayPixels(before, jumper, {panel, ShuntColour, BlockColour, PinColour, OutlineColour}),
                  0);
 
     const auto face = [&jumpers](const QImage &image, int index) { return image.copy(jumpers.at(index)); };
@@ -531,7 +588,7 @@ void tst_e2e::typingAnAddressSetsTheSwitchKnobs()
     const auto field = ScreenShapes::fieldLeftOf(Desktop::grab(popup), reading->body);
     QVERIFY2(field, "no text field beside the switch");
 
-    const auto knobsAfterTyping = [&](const QString &text) {
+    const auto typeAddress = [&](const QString &text) {
         Desktop::click(popup.topLeft() + field->center());
         Desktop::key(QStringLiteral("ctrl+a"));
         Desktop::type(text);
@@ -542,17 +599,18 @@ void tst_e2e::typingAnAddressSetsTheSwitchKnobs()
             return reading && reading->knobs == expected;
         });
     };
-    knobsAfterTyping(QStringLiteral("200"));
+    typeAddress(QStringLiteral("200"));
     QVERIFY2(shows(QStringLiteral("RRRRRRL")),
              qPrintable(QStringLiteral("200 shows %1").arg(reading ? reading->knobs : QString())));
-    knobsAfterTyping(typed);
+    typeAddress(typed);
     QVERIFY2(shows(knobs), qPrintable(typed + QStringLiteral(" shows ") + (reading ? reading->knobs : QString())));
 }
 
 void tst_e2e::fileExitEndsTheProgramWithStatusZero()
 {
     QVERIFY2(calm(), qPrintable(problem));
-    QVERIFY2(openMenu(QStringLiteral("alt+f")), qPrintable(problem));
+    QString menu;
+    QVERIFY2(openMenu(QStringLiteral("alt+f"), menu), qPrintable(problem));
     Desktop::key(QStringLiteral("e"));
     QVERIFY2(program->waitForFinished(WindowWait), "the program did not end");
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
@@ -560,9 +618,8 @@ void tst_e2e::fileExitEndsTheProgramWithStatusZero()
 
     const QStringList captions = QStringList{MainCaption, HelpCaption} + Options;
     QVERIFY2(waitUntil([&] {
-                 return std::all_of(captions.begin(), captions.end(), [](const QString &caption) {
-                     return Desktop::windows(caption, false).isEmpty();
-                 });
+                 return std::all_of(captions.begin(), captions.end(),
+                                    [](const QString &caption) { return Desktop::windows(caption, false).isEmpty(); });
              }),
              "a window of the program outlived it");
 }
