@@ -7,7 +7,6 @@
 #include "RadioPanel.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -171,10 +170,6 @@ void TPopupForm::leaveEvent(QEvent *event)
 
 void TPopupForm::ClosePopup()
 {
-    // A list dropped down from one of the popup's combo boxes is a window of its own; it must
-    // not stay open, holding the pointer, once its popup is gone.
-    for (QComboBox *choice : findChildren<QComboBox *>())
-        choice->hidePopup();
     // Hiding first: hiding may hand the pointer back to a ring at once, and the group must end
     // dark after that, as the owner's close handling leaves it.
     hide();

@@ -2,7 +2,6 @@
 #include "PopupForm.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,7 +36,6 @@ private Q_SLOTS:
     void leavingStraightIntoThePopupPinsItAndLeavingItAgainCloses();
     void clickPinsAndChecksTheEntry();
     void walkGoesThroughTheMenuAndWraps();
-    void closingTakesAnOpenListWithIt();
 };
 
 void TestPopup::cleanup()
@@ -305,26 +303,6 @@ void TestPopup::walkGoesThroughTheMenuAndWraps()
     QTest::mouseClick(rings.at(1)->Popup()->findChild<QPushButton *>("DoneButton"), Qt::LeftButton);
     QVERIFY(openTitles().isEmpty());
     QVERIFY(!entries.at(1)->isChecked());
-}
-
-void TestPopup::closingTakesAnOpenListWithIt()
-{
-    BoardFixture fixture;
-    TRadioPanel *panel = fixture.addPanel("Panel", QRect(0, 263, 246, 118));
-    auto *choices = new QComboBox(panel);
-    choices->addItems({"One", "Two"});
-    TBoardHighlight *ring = fixture.addHighlight("Ring", QRect(10, 10, 30, 30), "&Ring", panel);
-    fixture.show();
-    QAction *entry = fixture.menuBar()->actions().at(1)->menu()->actions().first();
-
-    entry->trigger();
-    QVERIFY(ring->Popup()->isVisible());
-    choices->showPopup();
-    QTRY_VERIFY(QApplication::activePopupWidget());
-
-    entry->trigger();
-    QVERIFY(!ring->Popup()->isVisible());
-    QVERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(TestPopup)
