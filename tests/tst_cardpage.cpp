@@ -1,4 +1,5 @@
 #include "BaseAddress.h"
+#include "CardPageInvariants.h"
 #include "ComboBox.h"
 #include "KeyEdit.h"
 #include "Label.h"
@@ -6,16 +7,15 @@
 #include "TMainForm.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
+#include "UserInput.h"
 #include "ui_TMainForm.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,44 +28,13 @@ using Orientation::jsLeft;
 using Orientation::jsOpen;
 using Orientation::jsRight;
 
-// The IRQ row by level 1 to 11: '.' open, 'A' the lower pin pair (port A), 'B' the upper (port B).
-QString irqRow(const JumperGrid::IrqJumpers &jumpers)
-{
-    QString row;
-    for (int level = 1; level < int(jumpers.size()); ++level) {
-        const Orientation::TJumperState state = jumpers[level]->JumperState();
-        row += state == jsRight ? u'A' : state == jsLeft ? u'B' : u'.';
-    }
-    return row;
-}
-
-// The same notation for the protocol column: 'L' left pair (RS-232), 'R' right pair, '.' open.
-QString column(const JumperGrid::ProtocolJumpers &jumpers)
-{
-    QString text;
-    for (const TThreeJumper *jumper : jumpers)
-        text += jumper->JumperState() == jsRight ? u'R' : jumper->JumperState() == jsLeft ? u'L' : u'.';
-    return text;
-}
+using CardPageInvariants::column;
+using CardPageInvariants::irqRow;
+using UserInput::chooseFromList;
 
 void click(QWidget *control)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-}
-
-// Opens the combo box's list and clicks the item, as a user choosing with the mouse.
-bool chooseFromList(QComboBox *combo, int index)
-{
-    combo->showPopup();
-    QAbstractItemView *list = combo->view();
-    if (!QTest::qWaitForWindowExposed(list->window()))
-        return false;
-    const QModelIndex item = list->model()->index(index, 0);
-    list->scrollTo(item);
-    const QPoint centre = list->visualRect(item).center();
-    QTest::mouseMove(list->viewport(), centre);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-    return QTest::qWaitFor([&] { return !list->window()->isVisible(); });
 }
 
 // Steps the closed combo box with the arrow keys; every step is a choice of its own.
@@ -690,48 +659,8 @@ void TestCardPage::enterOnAValidAddressStillSetsTheSwitch()
 
 void TestCardPage::checkInStep(const QString &where)
 {
-    const Ui::TMainForm &ui = page();
-    const auto fail = [&where](const QString &what) { return qPrintable(where + QStringLiteral(": ") + what); };
-
-    // An editable combo box's index is the item its text names, or none.
-    for (QComboBox *box : {static_cast<QComboBox *>(ui.COMBox), static_cast<QComboBox *>(ui.AutoBox),
-                           static_cast<QComboBox *>(ui.EchoBox), static_cast<QComboBox *>(ui.BiasBox),
-                           static_cast<QComboBox *>(ui.TermBox)}) {
-        const int named = box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        QVERIFY2(box->currentIndex() == named, fail(box->objectName() + " index against its text"));
-    }
-
-    const int com = ui.COMBox->currentIndex();
-    const QString expectedColumn = com == 0 ? QStringLiteral("RRRRR") : com == 1 ? QStringLiteral("LLLLL") : ".....";
-    QVERIFY2(column(form->ComProtJumpers()) == expectedColumn, fail("protocol column " + column(form->ComProtJumpers())));
-
-    const bool autoOn = ui.AutoBox->currentIndex() == 0;
-    QVERIFY2(ui.AutoJumper->Closed() == autoOn && ui.RTSJumper->Closed() == !autoOn, fail("AUTO and RTS"));
-    QVERIFY2(ui.EchoJumper->Closed(), fail("ECHO in the RTS panel"));
-    QVERIFY2(ui.Echo2Jumper->Closed() == (ui.EchoBox->currentIndex() == 0), fail("ECHO"));
-    QVERIFY2(ui.Auto2Jumper->Closed() && !ui.RTS2Jumper->Closed(), fail("AUTO and RTS in the echo panel"));
-    const bool bias = ui.BiasBox->currentIndex() == 0;
-    QVERIFY2(ui.BiasJumper->Closed() == bias && ui.Bias2Jumper->Closed() == bias, fail("BIAS"));
-    QVERIFY2(ui.Term2Jumper->Closed() == (ui.TermBox->currentIndex() == 0), fail("TERM"));
-
-    const QString row = irqRow(form->IRQJumpers());
-    QVERIFY2(row.count(u'A') <= 1 && row.count(u'B') <= 1, fail("IRQ row " + row));
-    QVERIFY2(ui.IRQBoxA->currentIndex() == row.indexOf(u'A') + 1, fail("IRQBoxA against " + row));
-    QVERIFY2(ui.IRQBoxB->currentIndex() == row.indexOf(u'B') + 1, fail("IRQBoxB against " + row));
-
-    // The label names the switch's address whenever the switch shows anything but the text.
-    const QString shown = ui.BaseBA->BaseAddressStr();
-    const QString label = ui.BaseFeedbackLabel->text();
-    QString typed = ui.BaseEdit->text().trimmed().toUpper();
-    const bool refused =
-        ui.BaseEdit->palette().color(QPalette::Base) == ui.BasePanel->Color();
-    if (!label.isEmpty())
-        QVERIFY2(label == shown, fail("label " + label + " but switch " + shown));
-    else if (!refused)
-        QVERIFY2(typed == shown, fail("no label, text " + typed + " but switch " + shown));
-    if (refused)
-        QVERIFY2(typed.remove(QRegularExpression("[^0-9A-F]")).remove(QRegularExpression("^0+")).size() > 8,
-                 fail("refused " + typed));
+    const QString broken = CardPageInvariants::firstBrokenRule(*form);
+    QVERIFY2(broken.isEmpty(), qPrintable(where + QStringLiteral(": ") + broken));
 }
 
 void TestCardPage::randomUserActionsKeepEveryPanelInStep()

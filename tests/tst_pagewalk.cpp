@@ -8,9 +8,9 @@
 #include "TMainForm.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
+#include "UserInput.h"
 #include "ui_TMainForm.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -19,23 +19,11 @@
 
 namespace {
 
+using UserInput::chooseFromList;
+
 void click(QWidget *control)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-}
-
-bool chooseFromList(QComboBox *combo, int index)
-{
-    combo->showPopup();
-    QAbstractItemView *list = combo->view();
-    if (!QTest::qWaitForWindowExposed(list->window()))
-        return false;
-    const QModelIndex item = list->model()->index(index, 0);
-    list->scrollTo(item);
-    const QPoint centre = list->visualRect(item).center();
-    QTest::mouseMove(list->viewport(), centre);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-    return QTest::qWaitFor([&] { return !list->window()->isVisible(); });
 }
 
 } // namespace
