@@ -176,6 +176,10 @@ void TBoardHighlight::enterEvent(QEnterEvent *)
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
+    // Qt also reports a leave when a list or menu opening elsewhere grabs the pointer; the pointer
+    // has only left when something else lies under it.
+    if (QApplication::widgetAt(QCursor::pos()) == this)
+        return;
     ErrorReport::guard([this] { MouseLeave(0); });
 }
 
@@ -228,6 +232,10 @@ void TBoardHighlight::MouseLeave(int wParam)
 void TBoardHighlight::Click()
 {
     Q_EMIT OnClick(this);
+    // A ring left dark under a resting pointer (its popup closed from the keyboard) is entered
+    // by the click, so that the popup it pins is shown.
+    if (!m_lit)
+        MouseEnter(0);
     PinPopup();
 }
 
