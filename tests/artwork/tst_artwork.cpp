@@ -36,9 +36,8 @@ namespace {
 
 QByteArray readResource(const QString &name)
 {
-    const QString path = QFINDTESTDATA("../app/resources/" + name);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file(QStringLiteral(SETUP_RESOURCES_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
