@@ -20,7 +20,7 @@ Canvas::Canvas(QPainter &target) : painter(target), shapes(true)
     if (isRaster(painter.device())) {
         const qreal deviceScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
         if (deviceScale > 0)
-            penWidth = std::max(1.0, std::round(deviceScale)) / deviceScale;
+            penWidth = lineWidth(deviceScale) / deviceScale;
     }
 }
 
@@ -212,4 +212,9 @@ bool Canvas::isRaster(const QPaintDevice *device)
 {
     const int type = device->devType();
     return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+int Canvas::lineWidth(qreal deviceScale)
+{
+    return std::max(1, int(std::ceil(deviceScale - 0.5)));
 }

@@ -23,7 +23,7 @@
 // so that a denser screen gets them at its own resolution and a vector painter keeps them as
 // vectors. Shapes stay unsmoothed, so a face keeps its own few colours at any density; text is
 // smoothed, as the screen draws text. On a raster device the pen is a whole number of device
-// pixels, the nearest to one face pixel, so that every stroke of a face is equally thick.
+// pixels (lineWidth), so that every stroke of a face is equally thick.
 class Canvas
 {
 public:
@@ -55,6 +55,10 @@ public:
     static int round(double value);
     // Whether `device` is made of pixels (an image, a pixmap or a widget) rather than vectors.
     static bool isRaster(const QPaintDevice *device);
+    // The whole number of device pixels, at least one, nearest to one face pixel drawn with
+    // `deviceScale` device pixels to it. A tie goes to the thinner line, which leaves a face's
+    // fills (a switch's knobs, a shunt) as large as the scaled geometry makes them or larger.
+    static int lineWidth(qreal deviceScale);
 
 private:
     void shape(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);

@@ -1,5 +1,6 @@
 #include "RadioPanel.h"
 
+#include "Canvas.h"
 #include "ClassName.h"
 #include "DesignMode.h"
 #include "ErrorReport.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 TRadioPanel::TRadioPanel(QWidget *parent) : QWidget(parent), color(clBtnFace())
@@ -147,11 +147,11 @@ void TRadioPanel::paintEvent(QPaintEvent *)
         const QColor dark = palette().color(QPalette::Dark);
         const QColor topLeft = bevelOuter == bvRaised ? light : dark;
         const QColor bottomRight = bevelOuter == bvRaised ? dark : light;
-        // The bevel is a whole number of device pixels, the nearest to one pixel of the layout,
-        // so that on a 1.5x screen all four edges are equally thick; it is drawn in device pixels.
+        // The bevel is a whole number of device pixels, as the drawn controls' strokes are, so
+        // that on a 1.5x screen all four edges are equally thick; it is drawn in device pixels.
         const qreal dpr = painter.deviceTransform().m22();
         painter.scale(1 / dpr, 1 / dpr);
-        const int line = std::max(1, int(std::lround(dpr)));
+        const int line = Canvas::lineWidth(dpr);
         const int w = int(std::lround(width() * dpr));
         const int h = int(std::lround(height() * dpr));
         painter.fillRect(0, 0, w, line, topLeft);

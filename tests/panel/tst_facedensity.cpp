@@ -244,8 +244,9 @@ void TestFaceDensity::panelBevelIsEquallyThickAllRound_data()
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("thickness");
     QTest::newRow("one pixel at 1x") << 1.0 << 1;
-    QTest::newRow("two device pixels at 1.5x, not one on some edges and two on others") << 1.5 << 2;
+    QTest::newRow("one device pixel at 1.5x on every edge, not one on some and two on others") << 1.5 << 1;
     QTest::newRow("two device pixels at 2x") << 2.0 << 2;
+    QTest::newRow("three device pixels at 3x") << 3.0 << 3;
 }
 
 void TestFaceDensity::panelBevelIsEquallyThickAllRound()
