@@ -1,5 +1,6 @@
 #include "BoardHighlight.h"
 
+#include "AccessibleControl.h"
 #include "BoardImage.h"
 #include "ClassName.h"
 #include "DesignMode.h"
@@ -10,6 +11,7 @@
 #include "RadioPanel.h"
 #include "RingBlend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -17,10 +19,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Assistive technology hears a ring as a button named after its option, described by its state,
+// whose press is the user's click: it opens the option's popup and pins it.
+QAccessibleInterface *accessibleHighlight(const QString &, QObject *object)
+{
+    if (auto *highlight = qobject_cast<TBoardHighlight *>(object))
+        return new TAccessibleControl(highlight, QAccessible::Button, [highlight] { highlight->Click(); });
+    return nullptr;
+}
+
+} // namespace
+
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : QWidget(parent), m_style(Highlight::styleOf(Highlight::htSettings))
 {
     resize(65, 65);
+    // Installing the same factory again is ignored.
+    QAccessible::installFactory(accessibleHighlight);
     UpdateAccessibleState();
 }
 

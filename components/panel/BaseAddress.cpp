@@ -1,12 +1,30 @@
 #include "BaseAddress.h"
 
+#include "AccessibleControl.h"
 #include "Canvas.h"
 #include "HexAddress.h"
 
+#include <QAccessible>
+
 #include <cmath>
+
+namespace {
+
+// Assistive technology hears the switch as a picture named with the address it shows; it takes
+// no press, as the switch takes no click.
+QAccessibleInterface *accessibleSwitch(const QString &, QObject *object)
+{
+    if (auto *address = qobject_cast<TBaseAddress *>(object))
+        return new TAccessibleControl(address, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 TBaseAddress::TBaseAddress(QWidget *parent) : TOrientedControl(parent)
 {
+    // Installing the same factory again is ignored.
+    QAccessible::installFactory(accessibleSwitch);
     resize(102, 61);
     UpdateAccessibleName();
 }

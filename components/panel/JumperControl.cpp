@@ -1,12 +1,20 @@
 #include "JumperControl.h"
 
-#include "AccessibleJumper.h"
+#include "AccessibleControl.h"
 #include "ErrorReport.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 
 namespace {
+
+// Assistive technology hears a jumper as a button whose press is the user's click.
+QAccessibleInterface *accessibleJumper(const QString &, QObject *object)
+{
+    if (auto *jumper = qobject_cast<TJumperControl *>(object))
+        return new TAccessibleControl(jumper, QAccessible::Button, [jumper] { jumper->Press(); });
+    return nullptr;
+}
 
 // A write of an equal value changes nothing, not even the picture.
 template <typename T> void storeAndRepaint(QWidget *control, T &field, const T &value)
@@ -22,7 +30,7 @@ template <typename T> void storeAndRepaint(QWidget *control, T &field, const T &
 TJumperControl::TJumperControl(QWidget *parent) : TOrientedControl(parent)
 {
     // Installing the same factory again is ignored.
-    QAccessible::installFactory(TAccessibleJumper::Factory);
+    QAccessible::installFactory(accessibleJumper);
 }
 
 void TJumperControl::setBaseColor(const QColor &value)

@@ -48,6 +48,16 @@ QWidget *newControl(const QByteArray &className, QWidget *parent)
     return new TBaseAddress(parent);
 }
 
+// The card page's two Bias rings over their panel, shown.
+std::pair<TBoardHighlight *, TBoardHighlight *> biasRings(BoardFixture &fixture)
+{
+    TRadioPanel *panel = fixture.addPanel("BiasPanel", QRect(0, 401, 244, 100));
+    TBoardHighlight *bias1 = fixture.addHighlight("Bias1", QRect(415, 146, 21, 17), "&Bias", panel);
+    TBoardHighlight *bias2 = fixture.addHighlight("Bias2", QRect(417, 252, 21, 23), "&Bias", panel);
+    fixture.show();
+    return {bias1, bias2};
+}
+
 // An IRQ jumper as the card page names it: the left pair selects port B, the right port A.
 const Writes irqJumper{{"Caption", "IRQ 5"}, {"LeftText", "port B"}, {"RightText", "port A"}};
 
@@ -71,6 +81,7 @@ private Q_SLOTS:
     void pressOnARadioPanelRenamesTheJumperItOpens();
     void disabledJumperIgnoresAPress();
     void highlightIsNamedByItsCaptionAndDescribedByItsState();
+    void highlightIsAButtonWhosePressPinsItsPopup();
 
 private:
     std::unique_ptr<QWidget> host;
@@ -155,7 +166,7 @@ void TestAccessibility::jumpersAreButtonsAndTheSwitchIsNot()
         QVERIFY(accessible(jumper)->actionInterface()->actionNames().contains(pressAction));
     }
     auto *address = new TBaseAddress(host.get());
-    QVERIFY(accessible(address)->role() != QAccessible::Button);
+    QCOMPARE(accessible(address)->role(), QAccessible::Graphic);
     const QAccessibleActionInterface *actions = accessible(address)->actionInterface();
     QVERIFY(!actions || !actions->actionNames().contains(pressAction));
 }
@@ -226,10 +237,9 @@ void TestAccessibility::disabledJumperIgnoresAPress()
 void TestAccessibility::highlightIsNamedByItsCaptionAndDescribedByItsState()
 {
     BoardFixture fixture;
-    TRadioPanel *panel = fixture.addPanel("BiasPanel", QRect(0, 401, 244, 100));
-    TBoardHighlight *bias1 = fixture.addHighlight("Bias1", QRect(415, 146, 21, 17), "&Bias", panel);
-    TBoardHighlight *bias2 = fixture.addHighlight("Bias2", QRect(417, 252, 21, 23), "&Bias", panel);
-    fixture.show();
+    const auto rings = biasRings(fixture);
+    TBoardHighlight *bias1 = rings.first;
+    TBoardHighlight *bias2 = rings.second;
     const auto states = [&] { return QStringList{descriptionOf(bias1), descriptionOf(bias2)}; };
 
     QCOMPARE(nameOf(bias1), QStringLiteral("Bias"));
@@ -252,6 +262,28 @@ void TestAccessibility::highlightIsNamedByItsCaptionAndDescribedByItsState()
 
     bias1->setTitle("B&ias jumpers");
     QCOMPARE(nameOf(bias1), QStringLiteral("Bias jumpers"));
+}
+
+// A screen reader offers a ring as something to press, and pressing it is the user's click: the
+// option's popup opens and stays.
+void TestAccessibility::highlightIsAButtonWhosePressPinsItsPopup()
+{
+    BoardFixture fixture;
+    const auto rings = biasRings(fixture);
+    TBoardHighlight *bias1 = rings.first;
+    TBoardHighlight *bias2 = rings.second;
+    QSignalSpy clicks(bias2, &TBoardHighlight::OnClick);
+
+    QCOMPARE(accessible(bias2)->role(), QAccessible::Button);
+    press(bias2);
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(descriptionOf(bias2), QStringLiteral("pinned"));
+    QCOMPARE(descriptionOf(bias1), QStringLiteral("lit"));
+    QVERIFY(bias2->Popup() && bias2->Popup()->isVisible());
+
+    bias2->setEnabled(false);
+    press(bias2);
+    QCOMPARE(clicks.size(), 1);
 }
 
 QTEST_MAIN(TestAccessibility)
