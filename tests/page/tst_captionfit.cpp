@@ -42,9 +42,7 @@ int comboTextRoom(const QComboBox *combo)
     }
     QStyleOptionComboBox option;
     option.initFrom(combo);
-    return combo->style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
-        .width();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
 }
 
 int buttonTextRoom(const QPushButton *button)
@@ -67,9 +65,9 @@ QString collision(const QLabel *label)
         const auto *sibling = qobject_cast<const QWidget *>(child);
         if (sibling && sibling != label && !sibling->isWindow() && !sibling->isHidden() &&
             sibling->geometry().intersects(box))
-            return QStringLiteral("runs into ") +
-                   (sibling->objectName().isEmpty() ? QString::fromLatin1(sibling->metaObject()->className())
-                                                    : sibling->objectName());
+            return QStringLiteral("runs into ") + (sibling->objectName().isEmpty()
+                                                       ? QString::fromLatin1(sibling->metaObject()->className())
+                                                       : sibling->objectName());
     }
     return {};
 }
@@ -154,9 +152,8 @@ void TestCaptionFit::cleanup()
 void TestCaptionFit::captionsFitTheirBoxes_data()
 {
     QTest::addColumn<WindowOf>("windowsOf");
-    QTest::newRow("the card page, its header strip and its panels") << WindowOf([](TMainForm &page) {
-        return QList<QWidget *>{&page};
-    });
+    QTest::newRow("the card page, its header strip and its panels")
+        << WindowOf([](TMainForm &page) { return QList<QWidget *>{&page}; });
     QTest::newRow("every popup the walk opens") << WindowOf([](TMainForm &page) {
         THelpForm *help = page.findChild<THelpForm *>();
         help->StartButton()->click();
@@ -179,12 +176,10 @@ void TestCaptionFit::captionsFitTheirBoxes_data()
         }
         return popups;
     });
-    QTest::newRow("the help window") << WindowOf([](TMainForm &page) {
-        return QList<QWidget *>{page.findChild<THelpForm *>()};
-    });
-    QTest::newRow("the technical-support window") << WindowOf([](TMainForm &page) {
-        return QList<QWidget *>{page.findChild<TTechForm *>()};
-    });
+    QTest::newRow("the help window") << WindowOf(
+        [](TMainForm &page) { return QList<QWidget *>{page.findChild<THelpForm *>()}; });
+    QTest::newRow("the technical-support window")
+        << WindowOf([](TMainForm &page) { return QList<QWidget *>{page.findChild<TTechForm *>()}; });
 }
 
 void TestCaptionFit::captionsFitTheirBoxes()

@@ -122,9 +122,7 @@ void TestFaceDensity::drawnAtTheDensity_data()
     QTest::addColumn<QList<QRgb>>("shapeColours");
 
     const QList<std::tuple<const char *, MakeControl, QList<QRgb>>> controls{
-        {"an open two-pin jumper",
-         [](QWidget *parent) { return new TTwoJumper(parent); },
-         {Black, Grey, Yellow}},
+        {"an open two-pin jumper", [](QWidget *parent) { return new TTwoJumper(parent); }, {Black, Grey, Yellow}},
         {"a closed two-pin jumper facing left",
          [](QWidget *parent) {
              auto *jumper = new TTwoJumper(parent);
