@@ -188,6 +188,8 @@ void TSetupSupporter::BuildWindows()
     QWidget *clientArea = mainForm && mainForm->centralWidget() ? mainForm->centralWidget() : mainWindow;
     auto *header = new QLabel(clientArea);
     header->setObjectName(QStringLiteral("HeaderLabel"));
+    // The caption is built from settings: text that looks like markup is shown as it stands.
+    header->setTextFormat(Qt::PlainText);
     header->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont headerFont(QStringLiteral("Tahoma"));
     headerFont.setPixelSize(24); // 18 points at 96 pixels per inch
