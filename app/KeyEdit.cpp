@@ -3,6 +3,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 // Backspace and Enter are shown to the handler as characters 8 and 13, whatever text the
@@ -20,6 +22,13 @@ QChar editingCharacter(const QKeyEvent &event)
     }
 }
 
+// Whether the line edit would insert anything of a key's text: it inserts the whole text,
+// control characters included, once the first character is no control character.
+bool typesText(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
+}
+
 } // namespace
 
 TKeyEdit::TKeyEdit(QWidget *parent) : QLineEdit(parent)
@@ -27,17 +36,12 @@ TKeyEdit::TKeyEdit(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT OnChange(this); });
 }
 
-QString TKeyEdit::filtered(const QString &text, Controls controls)
+QString TKeyEdit::filtered(const QString &text)
 {
     QString kept;
     for (const QChar typed : text) {
-        if (typed.isSurrogate())
+        if (typed.isSurrogate() || typed.category() == QChar::Other_Control)
             continue;
-        if (typed.category() == QChar::Other_Control) {
-            if (controls == Controls::Keep)
-                kept += typed;
-            continue;
-        }
         const QString key = shown(typed);
         if (key == typed || (!key.isEmpty() && key.at(0).isPrint()))
             kept += key;
@@ -58,7 +62,12 @@ void TKeyEdit::keyPressEvent(QKeyEvent *event)
     // too. A shortcut acts by its key code, which a replaced event keeps.
     const QChar editing = editingCharacter(*event);
     const QString typed = editing.isNull() ? event->text() : QString(editing);
-    const QString kept = editing.isNull() ? filtered(typed, Controls::Keep) : shown(editing);
+    // Tab, Delete, Escape and shortcuts bring control characters or no text at all.
+    if (editing.isNull() && !typesText(typed)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString kept = editing.isNull() ? filtered(typed) : shown(editing);
     if (kept == typed) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -80,7 +89,7 @@ void TKeyEdit::keyPressEvent(QKeyEvent *event)
 void TKeyEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
-    const QString kept = filtered(commit, Controls::Drop);
+    const QString kept = filtered(commit);
     if (kept == commit) {
         QLineEdit::inputMethodEvent(event);
         return;

@@ -28,13 +28,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    enum class Controls { Keep, Drop };
-
-    // `text` with each character passed through OnKeyPress; what the handler refuses and
-    // every half of a surrogate pair are dropped. Control characters are never shown to the
-    // handler: a key press keeps them, since its key code (Tab, Delete, a shortcut) is what
-    // acts, while an input method's commit would insert them.
-    QString filtered(const QString &text, Controls controls);
+    // `text` with each character passed through OnKeyPress; what the handler refuses, control
+    // characters and every half of a surrogate pair are dropped.
+    QString filtered(const QString &text);
     // `typed` as the handler leaves it; empty when it is nulled.
     QString shown(QChar typed);
 };

@@ -624,6 +624,8 @@ void TestCardPage::baseAddressTakesOnlyHexDigitsWhateverDeliversThem_data()
     QTest::newRow("a key typing a character outside the BMP inserts nothing") << false << 0 << u8"😀" << "2" << "0";
     QTest::newRow("a key typing several characters keeps their hex digits")
         << false << 0 << u8"a😀x0" << "2A0" << "2A0";
+    QTest::newRow("a control character after a digit in one key press is not inserted")
+        << false << 0 << "e\n" << "2E" << "28";
     QTest::newRow("a letter typed with Alt is filtered like any other")
         << false << int(Qt::AltModifier) << "z" << "2" << "0";
     QTest::newRow("a hex letter typed with AltGr goes in as a capital")
