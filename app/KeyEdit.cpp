@@ -1,11 +1,15 @@
 #include "KeyEdit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
-// The character a key event types, or a null character for keys that type none.
-QChar typedCharacter(const QKeyEvent &event)
+// Backspace and Enter are shown to the handler as characters 8 and 13, whatever text the
+// platform gives their key events; a null character for every other key.
+QChar editingCharacter(const QKeyEvent &event)
 {
     switch (event.key()) {
     case Qt::Key_Backspace:
@@ -14,14 +18,15 @@ QChar typedCharacter(const QKeyEvent &event)
     case Qt::Key_Enter:
         return QChar(13);
     default:
-        break;
+        return QChar();
     }
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return QChar();
-    const QString text = event.text();
-    if (text.size() != 1 || !text.at(0).isPrint())
-        return QChar();
-    return text.at(0);
+}
+
+// Whether the line edit would insert anything of a key's text: it inserts the whole text,
+// control characters included, once the first character is no control character.
+bool typesText(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
 }
 
 } // namespace
@@ -31,25 +36,66 @@ TKeyEdit::TKeyEdit(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT OnChange(this); });
 }
 
+QString TKeyEdit::filtered(const QString &text)
+{
+    QString kept;
+    for (const QChar typed : text) {
+        if (typed.isSurrogate() || typed.category() == QChar::Other_Control)
+            continue;
+        const QString key = shown(typed);
+        if (key == typed || (!key.isEmpty() && key.at(0).isPrint()))
+            kept += key;
+    }
+    return kept;
+}
+
+QString TKeyEdit::shown(QChar typed)
+{
+    QChar key = typed;
+    Q_EMIT OnKeyPress(this, key);
+    return key.isNull() ? QString() : QString(key);
+}
+
 void TKeyEdit::keyPressEvent(QKeyEvent *event)
 {
-    const QChar typed = typedCharacter(*event);
-    if (typed.isNull()) {
+    // Whatever the modifiers: the line edit inserts the text of Alt and AltGr combinations
+    // too. A shortcut acts by its key code, which a replaced event keeps.
+    const QChar editing = editingCharacter(*event);
+    const QString typed = editing.isNull() ? event->text() : QString(editing);
+    // Tab, Delete, Escape and shortcuts bring control characters or no text at all.
+    if (editing.isNull() && !typesText(typed)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QChar key = typed;
-    Q_EMIT OnKeyPress(this, key);
-    if (key.isNull()) {
+    const QString kept = editing.isNull() ? filtered(typed) : shown(editing);
+    if (kept == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A key that only types is consumed when its text is refused; with Ctrl, Alt or Meta it
+    // may still be a shortcut, so the edit sees it without the refused text.
+    const bool onlyTypes = !editing.isNull() ||
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (kept.isEmpty() && onlyTypes) {
         event->accept();
         return;
     }
-    if (key == typed) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(key), event->isAutoRepeat(),
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
                        ushort(event->count()));
     QLineEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+void TKeyEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    const QString kept = filtered(commit);
+    if (kept == commit) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent replaced(event->preeditString(), event->attributes());
+    replaced.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
 }

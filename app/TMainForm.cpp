@@ -21,13 +21,15 @@ TMainForm::TMainForm(QWidget *parent)
     // The board picture and icon live in the page library; a static library's resources are
     // only linked in when they are named.
     Q_INIT_RESOURCE(card);
-    ui->setupUi(this);
-    LayoutReferences::Resolve(this);
-
-    // The layout's font is 8 points at 96 pixels per inch: a pixel size of 11.
+    // The layout's font is 8 points at 96 pixels per inch: a pixel size of 11. Set before the
+    // layout is built, so that its controls are made and measured once, in this font, instead
+    // of first in the application's font (resolving that one too) and again after a change.
     QFont pageFont(QStringLiteral("MS Sans Serif"));
     pageFont.setPixelSize(11);
     setFont(pageFont);
+
+    ui->setupUi(this);
+    LayoutReferences::Resolve(this);
 
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);

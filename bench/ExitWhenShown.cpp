@@ -6,11 +6,22 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 
-TExitWhenShown::TExitWhenShown(Target target, QObject *parent) : QObject(parent), m_target(std::move(target))
+TExitWhenShown::TExitWhenShown(Target target, End end, QObject *parent)
+    : QObject(parent), m_target(std::move(target)), m_end(end)
 {
     // The window is built by the program itself: only the application sees all its events.
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+TExitWhenShown::End TExitWhenShown::endFromArguments(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--first-frame") == 0)
+            return End::Painted;
+    }
+    return End::Shown;
 }
 
 int TExitWhenShown::run(int limitMs)
@@ -25,7 +36,15 @@ int TExitWhenShown::run(int limitMs)
 bool TExitWhenShown::eventFilter(QObject *watched, QEvent *event)
 {
     // exit() rather than quit(): quit() first closes every window, which is no part of start-up.
-    if (event->type() == QEvent::Show && watched->isWidgetType() && watched == m_target())
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    const auto *widget = static_cast<const QWidget *>(watched);
+    if (m_end == End::Shown && event->type() == QEvent::Show && widget == m_target())
+        QCoreApplication::exit(0);
+    // The first paint of any widget in the window starts its first frame; the loop only ends
+    // once that whole frame, every widget and the flush to the screen, is done. (A window
+    // that draws nothing itself, as the floor's, gets no paint event of its own.)
+    if (m_end == End::Painted && event->type() == QEvent::Paint && widget->window() == m_target())
         QCoreApplication::exit(0);
     return QObject::eventFilter(watched, event);
 }

@@ -6,16 +6,22 @@
 
 class QWidget;
 
-// Ends a start-up run the moment a given window is shown. The window may not exist yet when
-// the watch begins, so it is named by a function that is asked at every show event.
+// Ends a start-up run the moment a given window is shown, or once its first frame is painted.
+// The window may not exist yet when the watch begins, so it is named by a function that is
+// asked at every such event.
 class TExitWhenShown : public QObject
 {
     Q_OBJECT
 
 public:
     using Target = std::function<const QWidget *()>;
+    enum class End { Shown, Painted };
 
-    explicit TExitWhenShown(Target target, QObject *parent = nullptr);
+    explicit TExitWhenShown(Target target, End end = End::Shown, QObject *parent = nullptr);
+
+    // The end a start-up program's command line asks for: "--first-frame" for the main
+    // window's first paint, nothing for the awaited window's show.
+    static End endFromArguments(int argc, char *argv[]);
     Q_DISABLE_COPY_MOVE(TExitWhenShown)
 
     // Runs the event loop until the window is shown (exit code 0) or `limitMs` has passed
@@ -27,4 +33,5 @@ protected:
 
 private:
     Target m_target;
+    End m_end;
 };

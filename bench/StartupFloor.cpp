@@ -1,5 +1,6 @@
 // The least any program of this toolkit needs for the same start-up: an empty main window with
-// the same menu that opens a second window 100 ms after start. The program is compared to it.
+// the same menu that opens a second window 100 ms after start. The program is compared to it;
+// with --first-frame the run ends at the main window's first paint.
 #include "ExitWhenShown.h"
 
 #include <QApplication>
@@ -23,7 +24,14 @@ int main(int argc, char *argv[])
 
     auto *second = new QWidget(&mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint);
     second->resize(305, 146);
-    TExitWhenShown finish([second] { return second; });
+    const TExitWhenShown::End end = TExitWhenShown::endFromArguments(argc, argv);
+    TExitWhenShown finish(
+        [second, &mainWindow, end]() -> const QWidget * {
+            if (end == TExitWhenShown::End::Painted)
+                return &mainWindow;
+            return second;
+        },
+        end);
     QTimer::singleShot(100, second, &QWidget::show);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -1,4 +1,5 @@
-// The program's own start-up, timed from process start until the help window is shown.
+// The program's own start-up, timed from process start until the help window is shown, or
+// with --first-frame until the main window's first frame is painted.
 #include "ExitWhenShown.h"
 #include "HelpForm.h"
 #include "SetupSupporter.h"
@@ -22,7 +23,14 @@ int main(int argc, char *argv[])
         std::fputs("The main window holds no support component named SetSup.\n", stderr);
         return EXIT_FAILURE;
     }
-    TExitWhenShown finish([support] { return support->HelpForm(); });
+    const TExitWhenShown::End end = TExitWhenShown::endFromArguments(argc, argv);
+    TExitWhenShown finish(
+        [support, &mainForm, end]() -> const QWidget * {
+            if (end == TExitWhenShown::End::Painted)
+                return &mainForm;
+            return support->HelpForm();
+        },
+        end);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         mainForm.setGeometry(screen->availableGeometry());
     mainForm.showMaximized();

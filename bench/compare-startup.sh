@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the program against the floor: the same toolkit's least program with the same
 # menu and a second window 100 ms after start. Both run alternately on this machine; the
-# script prints the medians of wall time and of peak memory and the program's ratio to the floor.
+# script prints the medians of wall time and of peak memory and the program's ratio to the floor,
+# once to the main window's first frame and once to the help window.
 #
 # Usage: bench/compare-startup.sh [BUILD_DIR] [--xvfb]
 #   BUILD_DIR  a RelWithDebInfo build holding bench/startup_program and bench/startup_floor
@@ -59,46 +60,56 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# compare LABEL: times both programs, then their peak memory, under the current environment.
+# compare LABEL GOAL [ARG]: times both programs (given ARG), then their peak memory, under the
+# current environment, and judges the wall-time ratio against GOAL.
 compare() {
-    local label=$1 dir="$work/$1"
+    local label=$1 goal=$2 arg=${3:-} dir="$work/$1"
+    local p=$program f=$floor
+    if [ -n "$arg" ]; then p="$program $arg" f="$floor $arg"; fi
     mkdir -p "$dir"
     echo "== $label: $rounds rounds of $runs runs each, the order swapped every round"
     for ((r = 1; r <= rounds; r++)); do
-        local first=$program second=$floor
-        if ((r % 2 == 0)); then first=$floor second=$program; fi
+        local first=$p second=$f
+        if ((r % 2 == 0)); then first=$f second=$p; fi
         hyperfine --style none --shell=none --warmup 2 --runs "$runs" \
             --export-json "$dir/round$r.json" "$first" "$second" >/dev/null
     done
     local t_program t_floor m_program m_floor
-    t_program=$(jq -r --arg c "$program" '.results[] | select(.command == $c) | .times[]' "$dir"/round*.json | median)
-    t_floor=$(jq -r --arg c "$floor" '.results[] | select(.command == $c) | .times[]' "$dir"/round*.json | median)
+    t_program=$(jq -r --arg c "$p" '.results[] | select(.command == $c) | .times[]' "$dir"/round*.json | median)
+    t_floor=$(jq -r --arg c "$f" '.results[] | select(.command == $c) | .times[]' "$dir"/round*.json | median)
 
     for ((i = 0; i < memory_runs; i++)); do
         for which in program floor; do
             local exe=$program
             [ "$which" = floor ] && exe=$floor
-            /usr/bin/time -f %M -o "$dir/mem" "$exe" 2>/dev/null || { echo "$exe failed" >&2; exit 1; }
+            # shellcheck disable=SC2086 # the argument is one word or none
+            /usr/bin/time -f %M -o "$dir/mem" "$exe" $arg 2>/dev/null || { echo "$exe failed" >&2; exit 1; }
             cat "$dir/mem" >>"$dir/mem_$which"
         done
     done
     m_program=$(median <"$dir/mem_program")
     m_floor=$(median <"$dir/mem_floor")
 
-    awk -v tp="$t_program" -v tf="$t_floor" -v mp="$m_program" -v mf="$m_floor" \
+    awk -v tp="$t_program" -v tf="$t_floor" -v mp="$m_program" -v mf="$m_floor" -v goal="$goal" \
         -v n=$((rounds * runs)) -v m="$memory_runs" 'BEGIN {
         printf "%-9s %16s %18s\n", "", "median wall ms", "median peak KB"
         printf "%-9s %16.1f %18d\n", "program", tp * 1000, mp
         printf "%-9s %16.1f %18d\n", "floor", tf * 1000, mf
-        printf "%-9s %16.3f %18.3f   (goal: 1.25 and 1.30)\n", "ratio", tp / tf, mp / mf
+        printf "%-9s %16.3f %18.3f   (goal: %.2f and 1.30)\n", "ratio", tp / tf, mp / mf, goal
         printf "wall time: %s; peak memory: %s  (%d timed runs, %d memory runs each)\n",
-            (tp / tf <= 1.25 ? "within goal" : "OVER goal"), (mp / mf <= 1.30 ? "within goal" : "OVER goal"), n, m
+            (tp / tf <= goal ? "within goal" : "OVER goal"), (mp / mf <= 1.30 ? "within goal" : "OVER goal"), n, m
     }'
+}
+
+# Both ends of start-up: the main window's first frame, and the help window's show.
+compare_both() {
+    compare "$1-first-frame" 1.15 --first-frame
+    compare "$1-help-window" 1.05
 }
 
 (
     export QT_QPA_PLATFORM="offscreen:configfile=$repo/tests/offscreen.json"
-    compare offscreen
+    compare_both offscreen
 )
 
 if $with_xvfb; then
@@ -113,6 +124,6 @@ if $with_xvfb; then
     display=:$(head -n1 "$work/display")
     (
         export DISPLAY=$display QT_QPA_PLATFORM=xcb
-        compare xvfb
+        compare_both xvfb
     )
 fi

@@ -1,5 +1,7 @@
 #include "DriverLibrary.h"
 
+#include "LibrarySearch.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -48,12 +50,20 @@ void TDriverLibrary::LoadDriverLibrary()
         library.load();
     }
     if (!library.isLoaded()) {
+        // A library planted in the current directory must never be run in place of the driver.
 #ifdef Q_OS_WIN
-        // Takes the current directory out of the search a bare file name starts: a library
-        // planted there must never be run in place of the driver.
+        // Takes the current directory out of the search a bare file name starts.
         SetDllDirectoryW(L"");
-#endif
         library.setFileName(FileName());
+#else
+        // The loader's own search reads an empty or relative LD_LIBRARY_PATH entry as the
+        // current directory, so the same search is made here over absolute directories only
+        // and the library loaded by its full path.
+        const QString found = LibrarySearch::find(FileName(), LibrarySearch::directories());
+        if (found.isEmpty())
+            return;
+        library.setFileName(found);
+#endif
         if (!library.load())
             return;
     }

@@ -1,7 +1,16 @@
-// The base address field's normalisation on Enter, checked against a slow reference that
-// works on the characters one by one and knows nothing of the production code.
+// The base address field, checked against a slow reference that works on the characters one
+// by one and knows nothing of the production code: the normalisation on Enter, and a typing
+// session in a real edit with key presses (any text, Alt and AltGr included), input-method
+// commits, Backspace and Enter, after each of which the field must hold exactly the hex
+// digits delivered so far.
 #include "BaseAddressEntry.h"
+#include "KeyEdit.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -64,12 +73,126 @@ QString textOf(bool utf16, const std::uint8_t *bytes, std::size_t size)
     return text;
 }
 
+// The field's typed characters as the reference sees them: the hex digits, in capitals.
+QString expectedTyped(const QString &delivered)
+{
+    QString digits;
+    for (const QChar c : delivered) {
+        const char16_t unit = c.unicode();
+        if ((unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'F'))
+            digits += c;
+        else if (unit >= u'a' && unit <= u'f')
+            digits += QChar(char16_t(unit - u'a' + u'A'));
+    }
+    return digits;
+}
+
+// The field wired as the card page wires its base address edit.
+class Field
+{
+public:
+    Field()
+    {
+        QObject::connect(&m_edit, &TKeyEdit::OnKeyPress, &m_edit, [this](QObject *, QChar &key) {
+            if (key != BaseAddressEntry::Enter) {
+                key = BaseAddressEntry::filteredKey(key);
+                return;
+            }
+            key = QChar();
+            m_edit.setText(BaseAddressEntry::normalised(m_edit.text()));
+        });
+    }
+
+    TKeyEdit &edit() { return m_edit; }
+
+private:
+    TKeyEdit m_edit;
+};
+
+// One application for the fuzzer's whole process, never destroyed: libFuzzer ends through
+// exit(), after Qt's own globals may already be gone.
+QApplication *application()
+{
+    static int argc = 1;
+    static char name[] = "fuzz_baseaddressentry";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return app;
+}
+
+void failSession(const QString &got, const QString &expected, const char *after)
+{
+    std::fprintf(stderr, "after %s the field holds \"%s\", the reference \"%s\"\n", after, got.toUtf8().constData(),
+                 expected.toUtf8().constData());
+    std::abort();
+}
+
+const char *const stepNames[] = {"a key press", "a commit", "Backspace", "Enter"};
+
+// Each step is a byte: its low two bits pick a key press with text, an input-method commit,
+// Backspace or Enter; the next two the modifiers of a key press (none, Shift, Alt, AltGr).
+// Text steps take a length byte (up to 7 characters) and that many characters.
+void runSession(bool utf16, const std::uint8_t *data, std::size_t size)
+{
+    application();
+    Field field;
+    TKeyEdit &edit = field.edit();
+    QString expected;
+    std::size_t at = 0;
+    while (at < size) {
+        const std::uint8_t step = data[at++];
+        switch (step & 3) {
+        case 0:
+        case 1: {
+            const std::size_t length = at < size ? data[at++] % 8 : 0;
+            const std::size_t bytes = std::min(size - at, utf16 ? length * 2 : length);
+            const QString text = textOf(utf16, data + at, bytes);
+            at += bytes;
+            if (step & 1) {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(&edit, &commit);
+            } else {
+                static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier,
+                                                                  Qt::ControlModifier | Qt::AltModifier};
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, modifiers[(step >> 2) & 3], text);
+                QApplication::sendEvent(&edit, &press);
+            }
+            expected += expectedTyped(text);
+            break;
+        }
+        case 2: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+            QApplication::sendEvent(&edit, &press);
+            expected.chop(1);
+            break;
+        }
+        default: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(&edit, &press);
+            expected = QString::fromStdString(expectedNormalised(expected));
+            break;
+        }
+        }
+        if (edit.text() != expected)
+            failSession(edit.text(), expected, stepNames[step & 3]);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
+    // Bit 1 of the first byte picks a typing session in a real field.
+    if (data[0] & 2) {
+        runSession(data[0] & 1, data + 1, size - 1);
+        return 0;
+    }
     const QString text = textOf(data[0] & 1, data + 1, size - 1);
     const std::string expected = expectedNormalised(text);
     const std::string got = BaseAddressEntry::normalised(text).toStdString();

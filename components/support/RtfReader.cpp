@@ -64,6 +64,30 @@ int hexValue(char c)
     return -1;
 }
 
+// The document's code page when it declares none: \ansi documents are written in 1252.
+constexpr int DefaultCodePage = 1252;
+
+// What bytes 0x80 to 0x9F stand for in code page 1252; the five it leaves unassigned are
+// replacement characters. The other bytes above ASCII are the Latin-1 characters.
+constexpr char16_t CodePage1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+};
+
+// A byte of the document's text in its code page. Bytes above ASCII in a code page this
+// reader does not know become replacement characters rather than some other page's letters.
+QChar decodedByte(uchar byte, int codePage)
+{
+    if (byte < 0x80)
+        return QChar::fromLatin1(char(byte));
+    if (codePage != 1252)
+        return QChar(QChar::ReplacementCharacter);
+    if (byte < 0xA0)
+        return QChar(CodePage1252High[byte - 0x80]);
+    return QChar::fromLatin1(char(byte));
+}
+
 // Destinations whose text is not part of what the help window shows.
 bool isSkippedDestination(QByteArrayView word)
 {
@@ -183,7 +207,7 @@ private:
             character(QChar::fromLatin1(symbol));
             break;
         case '\'':
-            character(QChar::fromLatin1(char(hexByte)));
+            character(decodedByte(uchar(hexByte), m_codePage));
             break;
         case '~':
             character(QChar(0x00A0));
@@ -271,7 +295,9 @@ private:
         }
 
         CharacterState &state = m_state.character;
-        if (word == "deff")
+        if (word == "ansicpg")
+            m_codePage = parameter;
+        else if (word == "deff")
             m_defaultFont = parameter;
         else if (word == "f")
             state.font = parameter;
@@ -306,7 +332,7 @@ private:
             --m_fallbackToSkip;
             return;
         }
-        character(QChar::fromLatin1(char(byte)));
+        character(decodedByte(byte, m_codePage));
     }
 
     void character(QChar c)
@@ -395,6 +421,7 @@ private:
     int m_overflow = 0;
     int m_fallbackToSkip = 0;
 
+    int m_codePage = DefaultCodePage;
     int m_defaultFont = 0;
     std::map<int, QString> m_fonts;
     int m_fontNumber = 0;

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -187,6 +188,8 @@ void TSetupSupporter::BuildWindows()
     QWidget *clientArea = mainForm && mainForm->centralWidget() ? mainForm->centralWidget() : mainWindow;
     auto *header = new QLabel(clientArea);
     header->setObjectName(QStringLiteral("HeaderLabel"));
+    // The caption is built from settings: text that looks like markup is shown as it stands.
+    header->setTextFormat(Qt::PlainText);
     header->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont headerFont(QStringLiteral("Tahoma"));
     headerFont.setPixelSize(24); // 18 points at 96 pixels per inch
@@ -260,9 +263,10 @@ void TSetupSupporter::BuildCardsList(const SupportTexts::Settings &settings, QLa
 
     bool cardsFound = false;
     const qint32 count = m_driverLibrary->GetNumCards();
+    const qint32 listed = std::min(count, MaxListedCards);
     if (count > 0) {
         memo->clear();
-        for (qint32 index = 0; index < count; ++index) {
+        for (qint32 index = 0; index < listed; ++index) {
             const QString text = m_onGetCardString(this, index);
             if (!text.isEmpty()) {
                 memo->appendPlainText(text);
@@ -276,6 +280,8 @@ void TSetupSupporter::BuildCardsList(const SupportTexts::Settings &settings, QLa
         memo->setPlainText(SupportTexts::NoCardFound);
         header->setText(SupportTexts::NoCardTitle(settings));
     }
+    if (count > listed)
+        memo->appendPlainText(SupportTexts::CardsCutText(count, listed));
 }
 
 void TSetupSupporter::CloseButtonClick(QObject *Sender)

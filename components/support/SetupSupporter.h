@@ -44,6 +44,10 @@ public:
 
     // Records are counted with a byte.
     static constexpr int MaxCalibButtons = 256;
+    // The most cards the installed-cards window lists. The count comes from a library outside
+    // this program; a machine holds a handful of the maker's cards, and a count far past that
+    // would otherwise keep the window filling for as long as the driver cares to claim.
+    static constexpr qint32 MaxListedCards = 256;
 
     explicit TSetupSupporter(QObject *owner);
     Q_DISABLE_COPY_MOVE(TSetupSupporter)

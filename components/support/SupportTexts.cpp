@@ -37,6 +37,11 @@ QString NoDriverText(const QString &libraryFileName)
         .arg(libraryFileName);
 }
 
+QString CardsCutText(qint32 reported, qint32 listed)
+{
+    return QStringLiteral("The driver reports %1 cards; only the first %2 are listed.").arg(reported).arg(listed);
+}
+
 QString DisplayCardsCaption(const Settings &settings)
 {
     return QStringLiteral("Display ") + CardName(settings) + QStringLiteral(" Cards Installed");

@@ -34,6 +34,8 @@ QString NoCardTitle(const Settings &settings);
 QString NoDriverTitle(const Settings &settings);
 // The installed-cards window's text when the driver library could not be bound.
 QString NoDriverText(const QString &libraryFileName);
+// The installed-cards window's last line when the driver reports more cards than are listed.
+QString CardsCutText(qint32 reported, qint32 listed);
 
 // The File-menu entry and the caption of the installed-cards window.
 QString DisplayCardsCaption(const Settings &settings);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void laterEntryKeepsTheChoices();
     void baseAddressTyping_data();
     void baseAddressTyping();
+    void baseAddressTakesOnlyHexDigitsWhateverDeliversThem_data();
+    void baseAddressTakesOnlyHexDigitsWhateverDeliversThem();
     void baseAddressRejectionColoursTheEdit();
     void pastedLowerCaseIsNoDifference();
     void enterOnAValidAddressStillSetsTheSwitch();
@@ -606,6 +609,54 @@ void TestCardPage::baseAddressTyping()
     QCOMPARE(page().BaseBA->BaseAddressStr(), shown);
     QCOMPARE(page().BaseFeedbackLabel->text(), label);
     QCOMPARE(page().BaseEdit->palette().color(QPalette::Base), QApplication::palette(page().BaseEdit).color(QPalette::Base));
+}
+
+void TestCardPage::baseAddressTakesOnlyHexDigitsWhateverDeliversThem_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("delivered");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    // Every row types "2" into an emptied field, then delivers its text in one key press or
+    // as one input-method commit (dead keys, compose sequences, input methods).
+    QTest::newRow("a key typing a character outside the BMP inserts nothing") << false << 0 << u8"😀" << "2" << "0";
+    QTest::newRow("a key typing several characters keeps their hex digits")
+        << false << 0 << u8"a😀x0" << "2A0" << "2A0";
+    QTest::newRow("a control character after a digit in one key press is not inserted")
+        << false << 0 << "e\n" << "2E" << "28";
+    QTest::newRow("a letter typed with Alt is filtered like any other")
+        << false << int(Qt::AltModifier) << "z" << "2" << "0";
+    QTest::newRow("a hex letter typed with AltGr goes in as a capital")
+        << false << int(Qt::ControlModifier | Qt::AltModifier) << "c" << "2C" << "28";
+    QTest::newRow("a dead-key accent committed by the input method inserts nothing") << true << 0 << u8"é" << "2" << "0";
+    QTest::newRow("a committed character outside the BMP inserts nothing") << true << 0 << u8"😀" << "2" << "0";
+    QTest::newRow("a compose sequence's superscript two is no digit") << true << 0 << u8"²" << "2" << "0";
+    QTest::newRow("committed hex digits go in as typed ones do") << true << 0 << "0f" << "20F" << "208";
+    QTest::newRow("a mixed commit keeps its hex digits in order") << true << 0 << u8"😀0é8" << "208" << "208";
+}
+
+void TestCardPage::baseAddressTakesOnlyHexDigitsWhateverDeliversThem()
+{
+    QFETCH(bool, commit);
+    QFETCH(int, modifiers);
+    QFETCH(QString, delivered);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    QVERIFY(enter(page().BasePanel));
+    typeBase(QString(4, u'\b') + QStringLiteral("2"));
+    TKeyEdit *edit = page().BaseEdit;
+    if (commit) {
+        QInputMethodEvent event;
+        event.setCommitString(delivered);
+        QApplication::sendEvent(edit, &event);
+    } else {
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, delivered, Qt::KeyboardModifiers(modifiers));
+    }
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(page().BaseBA->BaseAddressStr(), shown);
 }
 
 void TestCardPage::baseAddressRejectionColoursTheEdit()

@@ -19,6 +19,7 @@
 
 #include <dlfcn.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void cardsAreListed();
     void noCardFound_data();
     void noCardFound();
+    void listingIsBounded_data();
+    void listingIsBounded();
     void driverCannotBeBound_data();
     void driverCannotBeBound();
     void closedWindowComesBackUnchanged_data();
@@ -225,6 +228,55 @@ void TestInstalledCards::noCardFound()
     QCOMPARE(m_supporter->PCIForm()->PCIMemo()->toPlainText(), QStringLiteral("No Card Found"));
     QCOMPARE(header(m_window.get()), heading);
     QVERIFY(m_supporter->PCIForm()->isVisible());
+}
+
+void TestInstalledCards::listingIsBounded_data()
+{
+    QTest::addColumn<qint32>("count");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("noted");
+
+    const qint32 bound = TSetupSupporter::MaxListedCards;
+    QTest::newRow("exactly the bound lists every card without a note") << bound << true << false;
+    QTest::newRow("one card past the bound is cut and noted") << bound + 1 << true << true;
+    QTest::newRow("the largest count a driver can report is cut and noted")
+        << std::numeric_limits<qint32>::max() << true << true;
+    QTest::newRow("a cut listing whose cards have no text still says no card was found")
+        << std::numeric_limits<qint32>::max() << false << true;
+}
+
+void TestInstalledCards::listingIsBounded()
+{
+    QFETCH(qint32, count);
+    QFETCH(bool, named);
+    QFETCH(bool, noted);
+
+    StandInDirectory driver;
+    driver.setCardCount(count);
+    m_supporter->setDriverLibrary(driver.binding());
+    m_supporter->setOnGetCardString([this, named](QObject *, qint32 index) {
+        m_asked << index;
+        return named ? QStringLiteral("card %1").arg(index) : QString();
+    });
+    build();
+
+    const qint32 bound = TSetupSupporter::MaxListedCards;
+    QCOMPARE(m_asked.size(), bound);
+    QCOMPARE(m_asked.last(), bound - 1);
+    QStringList lines = m_supporter->PCIForm()->PCIMemo()->toPlainText().split('\n');
+    const QString note = QStringLiteral("The driver reports %1 cards; only the first %2 are listed.").arg(count).arg(bound);
+    QCOMPARE(lines.last() == note, noted);
+    if (noted)
+        lines.removeLast();
+    if (named) {
+        QCOMPARE(lines.size(), bound);
+        QCOMPARE(lines.first(), QStringLiteral("card 0"));
+        QCOMPARE(lines.last(), QStringLiteral("card %1").arg(bound - 1));
+        QCOMPARE(header(m_window.get()), QStringLiteral("TRX-7D Series Settings Program"));
+    } else {
+        QCOMPARE(lines, QStringList({"No Card Found"}));
+        QCOMPARE(header(m_window.get()), QStringLiteral("No TRX-7D Series Card Found"));
+    }
 }
 
 void TestInstalledCards::driverCannotBeBound_data()

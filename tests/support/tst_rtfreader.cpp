@@ -186,6 +186,16 @@ void TestRtfReader::malformedInput_data()
     QTest::newRow("a backslash as the last byte") << QByteArray("{\\rtf1 a\\") << "a";
     QTest::newRow("a hex escape cut off after one digit") << QByteArray("a\\'4") << "a";
     QTest::newRow("a hex escape names a Latin-1 byte") << QByteArray("\\'41\\'e9") << "A\u00e9";
+    QTest::newRow("hex escapes decode by the declared code page 1252")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'80 \\'93q\\'94\\'85\\'96\\'99}") << u8"€ “q”…–™";
+    QTest::newRow("an ANSI document without a code page is read as 1252")
+        << QByteArray("{\\rtf1\\ansi \\'80\\'9c\\'e9}") << u8"€œé";
+    QTest::newRow("raw bytes above ASCII decode by the code page too")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \x80\x93\xe9}") << u8"€“é";
+    QTest::newRow("bytes 1252 leaves unassigned become replacement characters")
+        << QByteArray("{\\rtf1\\ansicpg1252 a\\'81\\'8d\\'8f\\'90\\'9d}") << u8"a\ufffd\ufffd\ufffd\ufffd\ufffd";
+    QTest::newRow("a code page this reader cannot decode gives replacement characters above ASCII")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251 A\\'c0\\'41}") << u8"A\ufffdA";
     QTest::newRow("a minus sign without digits is text") << QByteArray("\\b- x") << "- x";
     QTest::newRow("unknown control words are ignored, their text kept")
         << QByteArray("{\\rtf1 \\foo a\\bar12 b}") << "ab";

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void supportWindowHides_data();
     void supportWindowHides();
     void headerStrip();
+    void headerShowsSettingsAsPlainText_data();
+    void headerShowsSettingsAsPlainText();
     void appIdleBuildsOnce();
     void ownerThatIsNoWindowIsReported();
 
@@ -376,6 +378,36 @@ void TestSupportWindows::headerStrip()
     m_window->resize(1000, 700);
     QTRY_COMPARE(header->width(), client->width());
     QCOMPARE(header->width(), 1000);
+}
+
+void TestSupportWindows::headerShowsSettingsAsPlainText_data()
+{
+    QTest::addColumn<QString>("cardName");
+
+    QTest::newRow("italic markup in the card name") << "<i>X</i>";
+    QTest::newRow("an entity in the card name") << "A&amp;B";
+    QTest::newRow("a whole document in the card name") << "<html><body><h1>Big</h1></body></html>";
+}
+
+void TestSupportWindows::headerShowsSettingsAsPlainText()
+{
+    QFETCH(QString, cardName);
+
+    m_supporter->setCardNameA(cardName);
+    buildHost();
+    auto *header = m_window->centralWidget()->findChild<QLabel *>(QStringLiteral("HeaderLabel"));
+    QVERIFY(header);
+    const QString title = cardName + QStringLiteral(" Series Settings Program");
+    QCOMPARE(header->text(), title);
+
+    // The strip must look exactly like a label that can only show plain text.
+    QLabel plain(title);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(header->alignment());
+    plain.setFont(header->font());
+    plain.setPalette(header->palette());
+    plain.resize(header->size());
+    QCOMPARE(shot(header), shot(&plain));
 }
 
 void TestSupportWindows::appIdleBuildsOnce()
