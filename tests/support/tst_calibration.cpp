@@ -4,7 +4,6 @@
 #include "SetupSupporter.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -181,28 +180,32 @@ void TestCalibration::oneStepAsksEveryChannelInOrder()
 void TestCalibration::clearedFlagKeepsTheRunGoing()
 {
     registerPage();
-    QList<qint64> stepTimes;
-    QElapsedTimer clock;
-    m_supporter->setOnBeginCalib([&](QObject *) { stepTimes << clock.elapsed(); });
+    // Which tick of the support timer ran each step: counted after the component's own handler,
+    // so a step taken in tick n sees n earlier ticks.
+    int ticks = 0;
+    QList<int> stepTicks;
+    QObject counter;
+    connect(m_timer, &QTimer::timeout, &counter, [&] { ++ticks; });
+    m_supporter->setOnBeginCalib([&](QObject *) { stepTicks << ticks; });
     m_supporter->setOnGetCalibString([](QObject *, quint8 channel, bool &itsAllBad) {
         if (channel == 5)
             itsAllBad = false;
         return QStringLiteral("ok");
     });
-    clock.start();
     m_supporter->SetCalibrating(true);
-    QTRY_VERIFY(stepTimes.size() >= 4);
+    QVERIFY(stepTicks.isEmpty());
+    QTRY_VERIFY(stepTicks.size() >= 4);
     m_supporter->SetCalibrating(false);
 
     QVERIFY(m_boxes.isEmpty());
-    QVERIFY2(stepTimes.first() >= 90, qPrintable(QString::number(stepTimes.first())));
-    for (int step = 1; step < stepTimes.size(); ++step)
-        QVERIFY2(stepTimes[step] - stepTimes[step - 1] >= 90, qPrintable(QString::number(stepTimes[step])));
+    QCOMPARE(m_timer->interval(), 100);
+    for (int step = 0; step < stepTicks.size(); ++step)
+        QCOMPARE(stepTicks[step], step);
     QCOMPARE(m_page.run1->text(), QStringLiteral("Stop"));
 
-    const int steps = stepTimes.size();
+    const int steps = stepTicks.size();
     QTest::qWait(250);
-    QCOMPARE(stepTimes.size(), steps);
+    QCOMPARE(stepTicks.size(), steps);
 }
 
 void TestCalibration::totalFailureOffersRetryOrCancel_data()
