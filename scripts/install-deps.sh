@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 case "${1:-build}" in
-    # The end-to-end suite drives the program on Xvfb; the packaging check validates what it installs.
-    test) packages+=(xvfb xdotool appstream desktop-file-utils dpkg-dev) ;;
+    # The end-to-end suite drives the program on Xvfb; the packaging check validates what it installs;
+    # the setup sheet's tests read its PDF back with poppler's pdftotext and pdftoppm.
+    test) packages+=(xvfb xdotool appstream desktop-file-utils dpkg-dev poppler-utils) ;;
 esac
 
 missing=()
