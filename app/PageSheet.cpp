@@ -15,14 +15,14 @@ namespace {
 
 const QString BothPorts = QStringLiteral("Ports A and B");
 
-// The index a panel's combo box stands for. Before the panel's first entry it selects nothing
-// yet shows its first choice; after it, a typed text that names no item leaves the jumpers in
-// the state `noSelection` stands for.
 QString baseAddressText(const Ui::TMainForm &ui)
 {
     return ui.BaseBA->BaseAddressStr() + QStringLiteral(" hex");
 }
 
+// The index a panel's combo box stands for. Before the panel's first entry it selects nothing
+// yet shows its first choice; after it, a typed text that names no item leaves the jumpers in
+// the state `noSelection` stands for.
 int chosenIndex(const TMainForm &form, const QWidget *panel, const QComboBox *box, int noSelection)
 {
     if (!form.Entered(panel))
@@ -51,7 +51,8 @@ void singleChoice(SheetOption &option, const QComboBox *box, int index)
 
 void onOffChoice(const TMainForm &form, SheetOption &option, const QWidget *panel, const QComboBox *box)
 {
-    singleChoice(option, box, chosenIndex(form, panel, box, CardRules::onOffIndexFor(CardRules::closedFor(CardRules::NoSelection))));
+    singleChoice(option, box,
+                 chosenIndex(form, panel, box, CardRules::onOffIndexFor(CardRules::closedFor(CardRules::NoSelection))));
 }
 
 // The drawn controls of a panel and the captions that name their pins, but not the captions
@@ -60,15 +61,12 @@ QList<const QWidget *> hardwareOf(const QWidget *panel, const QList<const QWidge
 {
     QList<const QWidget *> hardware;
     QRect bounds;
-    auto addControls = [&](const QObjectList &children) {
-        for (QObject *child : children) {
-            if (const auto *control = qobject_cast<const TOrientedControl *>(child)) {
-                hardware.append(control);
-                bounds |= control->geometry();
-            }
+    for (QObject *child : panel->children()) {
+        if (const auto *control = qobject_cast<const TOrientedControl *>(child)) {
+            hardware.append(control);
+            bounds |= control->geometry();
         }
-    };
-    addControls(panel->children());
+    }
     for (const QWidget *standIn : standIns) {
         hardware.append(standIn);
         bounds |= standIn->geometry();
@@ -82,8 +80,7 @@ QList<const QWidget *> hardwareOf(const QWidget *panel, const QList<const QWidge
     return hardware;
 }
 
-template <typename Jumpers>
-QList<const QWidget *> listed(const Jumpers &jumpers)
+template <typename Jumpers> QList<const QWidget *> listed(const Jumpers &jumpers)
 {
     QList<const QWidget *> list;
     for (const QWidget *jumper : jumpers) {

@@ -1,7 +1,6 @@
 #include "SheetDialogs.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPrintPreviewDialog>
 
 namespace {
@@ -24,12 +23,13 @@ QString SheetDialogs::askFileName(QWidget *parent, const QString &suggested)
 {
     if (fileNameProvider())
         return fileNameProvider()(parent, suggested);
-    QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Save Setup Sheet as PDF"), suggested,
-                                                QStringLiteral("PDF documents (*.pdf)"));
-    // Qt's own file dialog leaves the name as typed; a PDF reader looks for the suffix.
-    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".pdf");
-    return name;
+    QFileDialog dialog(parent, QStringLiteral("Save Setup Sheet as PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+    // A name typed without a suffix gets one before the dialog asks about replacing a file.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggested);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void SheetDialogs::setFileNameProvider(FileNameProvider provider)

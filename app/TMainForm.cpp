@@ -105,9 +105,12 @@ void TMainForm::SaveSetupSheetasPDF1Click()
 {
     ErrorReport::guard([&] {
         const SheetContent content = PageSheet::read(*this);
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // The documents folder is only a suggestion where it exists; the home folder always does.
+        QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        if (!folder.exists())
+            folder = QDir::home();
         const QString fileName =
-            SheetDialogs::askFileName(this, QDir(folder).filePath(content.cardName + QStringLiteral(" setup sheet.pdf")));
+            SheetDialogs::askFileName(this, folder.filePath(content.cardName + QStringLiteral(" setup sheet.pdf")));
         if (fileName.isEmpty())
             return;
         const QString failure = SheetFile::savePdf(content, SetupSheet::pageSizeFor(QLocale::system()), fileName);

@@ -46,8 +46,7 @@ void header(QPainter &p, const SheetContent &content, const QRectF &area)
     p.setFont(sheetFont(28, true));
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop, content.cardName + QStringLiteral(" setup sheet"));
     p.setFont(sheetFont(16));
-    p.drawText(area, Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("Date: ") + content.date.toString(Qt::ISODate));
+    p.drawText(area, Qt::AlignRight | Qt::AlignTop, QStringLiteral("Date: ") + content.date.toString(Qt::ISODate));
     p.setFont(sheetFont(14));
     p.drawText(area, Qt::AlignLeft | Qt::AlignBottom,
                QStringLiteral("Set each jumper and the address switch as drawn; options marked in red differ from "

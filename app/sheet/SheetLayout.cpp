@@ -17,6 +17,12 @@ constexpr double BlockLeft = 580;
 // larger, a jumper would dwarf the text beside it.
 constexpr double MaxBlockScale = 1.2;
 
+// A sheet without the board picture keeps the picture's place.
+QSizeF pictureSize(const SheetContent &content)
+{
+    return content.board.isNull() ? QSizeF(600, 437) : QSizeF(content.board.size());
+}
+
 QRectF hardwareBounds(const SheetOption &option)
 {
     QRectF bounds;
@@ -40,7 +46,7 @@ QRectF SheetLayout::headerRect() const
 
 QRectF SheetLayout::boardRect() const
 {
-    const QSizeF picture = content.board.isNull() ? QSizeF(600, 437) : QSizeF(content.board.size());
+    const QSizeF picture = pictureSize(content);
     return QRectF(Margin, BoardTop, BoardWidth, BoardWidth * picture.height() / picture.width());
 }
 
@@ -64,8 +70,7 @@ QTransform SheetLayout::blockTransform(int option) const
     const QRectF bounds = hardwareBounds(content.options.at(option));
     if (bounds.isEmpty())
         return QTransform::fromTranslate(area.left(), area.top());
-    const double scale =
-        std::min({MaxBlockScale, area.width() / bounds.width(), area.height() / bounds.height()});
+    const double scale = std::min({MaxBlockScale, area.width() / bounds.width(), area.height() / bounds.height()});
     QTransform transform;
     transform.translate(area.left(), area.top() + (area.height() - bounds.height() * scale) / 2);
     transform.scale(scale, scale);
@@ -76,7 +81,7 @@ QTransform SheetLayout::blockTransform(int option) const
 QTransform SheetLayout::boardTransform() const
 {
     const QRectF target = boardRect();
-    const double scale = content.board.isNull() ? target.width() / 600 : target.width() / content.board.width();
+    const double scale = target.width() / pictureSize(content).width();
     QTransform transform;
     transform.translate(target.left(), target.top());
     transform.scale(scale, scale);

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -27,6 +29,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -35,10 +38,10 @@
 namespace {
 
 using SheetPixels::Block;
-using SheetPixels::Knob;
-using SheetPixels::Shunt;
 using SheetPixels::colourAt;
+using SheetPixels::Knob;
 using SheetPixels::near;
+using SheetPixels::Shunt;
 using UserInput::chooseFromList;
 
 // Runs one of poppler's tools and returns what it printed; empty when it failed.
@@ -59,8 +62,12 @@ QString drawnText(const QString &pdf)
         .normalized(QString::NormalizationForm_KC);
 }
 
-const QStringList OptionNames{QStringLiteral("Communication Protocol"), QStringLiteral("Auto RTS"), QStringLiteral("Echo"),
-                              QStringLiteral("Bias"), QStringLiteral("Port Termination"), QStringLiteral("IRQ Level"),
+const QStringList OptionNames{QStringLiteral("Communication Protocol"),
+                              QStringLiteral("Auto RTS"),
+                              QStringLiteral("Echo"),
+                              QStringLiteral("Bias"),
+                              QStringLiteral("Port Termination"),
+                              QStringLiteral("IRQ Level"),
                               QStringLiteral("Base Address")};
 
 // Every word of the sheet's text in the order it was drawn, whatever the spacing between them.
@@ -101,6 +108,7 @@ private Q_SLOTS:
     void unwritablePlaceGivesAMessageAndNoFile_data();
     void unwritablePlaceGivesAMessageAndNoFile();
     void cancelledDialogWritesNothing();
+    void fileDialogAddsThePdfSuffix();
     void printPreviewRendersTheSamePage();
 
 private:
@@ -125,10 +133,11 @@ void TestSetupSheet::init()
     reports.clear();
     messages.clear();
     ErrorReport::setHandler([this](const QString &message) { reports << message; });
-    MessageDialog::setAnswerer([this](QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons) {
-        messages << text;
-        return QMessageBox::Ok;
-    });
+    MessageDialog::setAnswerer(
+        [this](QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            messages << text;
+            return QMessageBox::Ok;
+        });
     form = std::make_unique<TMainForm>();
     form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -154,7 +163,8 @@ bool TestSetupSheet::open(const QString &title, const QWidget *panel)
         if (entry->text() == title) {
             entry->trigger();
             // The popup gives its panel the focus, which enters it.
-            return QTest::qWaitFor([&] { return panel->isVisible() && panel->isAncestorOf(QApplication::focusWidget()); });
+            return QTest::qWaitFor(
+                [&] { return panel->isVisible() && panel->isAncestorOf(QApplication::focusWidget()); });
         }
     }
     return false;
@@ -292,7 +302,8 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
     for (int line = 3; line <= 9; ++line) {
         const double y = 3 + 14 * (line - 3) + 6;
         const bool on = line < 8;
-        wrong << check(6, page().BaseBA, {43, y}, on ? Knob : Block) << check(6, page().BaseBA, {30, y}, on ? Block : Knob);
+        wrong << check(6, page().BaseBA, {43, y}, on ? Knob : Block)
+              << check(6, page().BaseBA, {30, y}, on ? Block : Knob);
     }
     wrong.removeAll(QString());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
@@ -305,8 +316,8 @@ void TestSetupSheet::unopenedOptionsShowTheCardAsShipped()
     QVERIFY(QFile::exists(pdf));
 
     const QString all = drawnText(pdf);
-    const QStringList expected{QStringLiteral("RS-422/485"),   QStringLiteral("Auto ON"),      QStringLiteral("Echo on"),
-                               QStringLiteral("+BIAS/-BIAS"),  QStringLiteral("Terminate on"), QStringLiteral("None"),
+    const QStringList expected{QStringLiteral("RS-422/485"),  QStringLiteral("Auto ON"),      QStringLiteral("Echo on"),
+                               QStringLiteral("+BIAS/-BIAS"), QStringLiteral("Terminate on"), QStringLiteral("None"),
                                QStringLiteral("200 hex")};
     for (int i = 0; i < expected.size(); ++i) {
         const QString text = optionText(all, i);
@@ -365,7 +376,8 @@ void TestSetupSheet::unwritablePlaceGivesAMessageAndNoFile()
     plain.close();
     QVERIFY(dir.mkdir(QStringLiteral("locked")));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner));
-    const QStringList before = QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    const QStringList before =
+        QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
     const QString target = dir.filePath(place);
     save(target);
@@ -375,7 +387,8 @@ void TestSetupSheet::unwritablePlaceGivesAMessageAndNoFile()
     QVERIFY2(messages.first().contains(QDir::toNativeSeparators(target)), qPrintable(messages.first()));
     QVERIFY(!QFile::exists(target));
     QCOMPARE(QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
-    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void TestSetupSheet::cancelledDialogWritesNothing()
@@ -383,6 +396,25 @@ void TestSetupSheet::cancelledDialogWritesNothing()
     save(QString());
     QVERIFY(messages.isEmpty());
     QCOMPARE(QDir(scratch->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestSetupSheet::fileDialogAddsThePdfSuffix()
+{
+    // The real dialog, answered as a user types a name without a suffix and presses Save.
+    const QString typed = QDir(scratch->path()).filePath(QStringLiteral("bench copy"));
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            user.stop();
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+            // The Save button's slot; a typed Return would go to the name completer's list first.
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    user.start(10);
+    page().SaveSetupSheetasPDF1->trigger();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), QStringList({QStringLiteral("bench copy.pdf")}));
 }
 
 void TestSetupSheet::printPreviewRendersTheSamePage()

@@ -13,8 +13,8 @@
 
 using SheetPixels::Block;
 using SheetPixels::Knob;
-using SheetPixels::Shunt;
 using SheetPixels::near;
+using SheetPixels::Shunt;
 
 class TestSheetDrawing : public QObject
 {

@@ -1,8 +1,8 @@
 // A headless tour of the program for its README: renders the main window with the help window
 // that opens by itself, the board with the first popup, each option's popup showing its drawing
-// and the setup sheet of the choices made on the way, into PNG files. It runs the program's own main window on an offscreen 1024 x 768
-// screen and acts only through what a user can reach: the help's Start button, the Settings
-// menu and the panels' choices.
+// and the setup sheet of the choices made on the way, into PNG files. It runs the program's own
+// main window on an offscreen 1024 x 768 screen and acts only through what a user can reach: the
+// help's Start button, the Settings menu and the panels' choices.
 //
 // Usage: setup_tour OUTPUT_DIRECTORY
 #include "PageSheet.h"
