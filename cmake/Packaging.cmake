@@ -40,13 +40,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The program maps the layout's fonts onto Liberation Sans and DejaVu Sans, which no library pulls in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # dpkg-shlibdeps (Debian's dpkg-dev) reads the Qt libraries the program really links; without it
 # the package names them itself.
 find_program(SETUP_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(SETUP_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6printsupport6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6, libc6")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+        ", libqt6printsupport6 (>= 6.4), libqt6widgets6 (>= 6.4)"
+        ", libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6, libc6")
 endif()
 include(CPack)

@@ -3,7 +3,7 @@
 # Usage: install-deps.sh build|run|test
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation2)
 case "${1:-build}" in
     # The end-to-end suite drives the program on Xvfb; the packaging check validates what it installs;
     # the setup sheet's tests read its PDF back with poppler's pdftotext and pdftoppm.

@@ -97,14 +97,13 @@ QFont TBaseAddress::labelFont() const
     return font;
 }
 
-void TBaseAddress::paintFace(QImage &face)
+void TBaseAddress::paintFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();
     const int n = numSwitches;
     const QFont font = labelFont();
     const int fh = font.pixelSize();
-    Canvas canvas(face);
 
     const int yb = h - (2 * fh + 1);
     canvas.setPen(Qt::black);

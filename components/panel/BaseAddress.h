@@ -42,7 +42,7 @@ public:
     quint32 AddressValue() const;
 
 protected:
-    void paintFace(QImage &face) override;
+    void paintFace(Canvas &canvas, QSize face) const override;
     QString StateText() const override;
 
 private:

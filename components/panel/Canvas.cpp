@@ -1,15 +1,27 @@
 #include "Canvas.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-Canvas::Canvas(QImage &image) : painter(&image)
+Canvas::Canvas(QImage &image) : ownPainter(&image), painter(ownPainter), shapes(false)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+Canvas::Canvas(QPainter &target) : painter(target), shapes(true)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (isRaster(painter.device())) {
+        const qreal deviceScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+        if (deviceScale > 0)
+            penWidth = std::max(1.0, std::round(deviceScale)) / deviceScale;
+    }
 }
 
 void Canvas::setPen(const QColor &color)
@@ -34,9 +46,9 @@ void Canvas::setBrushStyle(BrushStyle style)
 
 void Canvas::setFont(const QFont &font, const QColor &color)
 {
-    QFont crisp = font;
-    crisp.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(crisp);
+    QFont face = font;
+    face.setStyleStrategy(shapes ? QFont::PreferAntialias : QFont::NoAntialias);
+    painter.setFont(face);
     fontColor = color;
 }
 
@@ -56,6 +68,10 @@ void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth
     const bool filled = brushStyle == BrushStyle::Solid;
     if (right <= left || bottom <= top || (!outlined && !filled))
         return;
+    if (shapes) {
+        shape(left, top, right, bottom, cornerWidth, cornerHeight);
+        return;
+    }
 
     // Everything below is in doubled coordinates, so that pixel centres and the centres of
     // the corner ellipses (which may fall on half pixels) are whole numbers.
@@ -146,6 +162,33 @@ void Canvas::roundRect(int left, int top, int right, int bottom, int cornerWidth
     draw(band, bandTop, bottom - bandTop);
 }
 
+// The ideal outline itself: the pen is the band between it and the same outline moved a pen's
+// width inwards. The pen's shape is filled first and the brush laid over its inside, so that the
+// two meet without a seam.
+void Canvas::shape(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    const qreal rx = std::clamp(cornerWidth, 0, right - left) / 2.0;
+    const qreal ry = std::clamp(cornerHeight, 0, bottom - top) / 2.0;
+    const QRectF box(left, top, right - left, bottom - top);
+    QPainterPath outline;
+    outline.addRoundedRect(box, rx, ry);
+    QPainterPath inside;
+    const QRectF inner = box.adjusted(penWidth, penWidth, -penWidth, -penWidth);
+    if (inner.isValid())
+        inside.addRoundedRect(inner, std::max(rx - penWidth, 0.0), std::max(ry - penWidth, 0.0));
+
+    const bool outlined = penStyle == PenStyle::Solid;
+    const bool filled = brushStyle == BrushStyle::Solid;
+    if (!outlined) {
+        painter.fillPath(outline, brushColor);
+    } else if (filled) {
+        painter.fillPath(outline, penColor);
+        painter.fillPath(inside, brushColor);
+    } else {
+        painter.fillPath(outline.subtracted(inside), penColor);
+    }
+}
+
 void Canvas::textOut(int x, int y, const QString &text)
 {
     painter.setPen(fontColor);
@@ -163,4 +206,10 @@ int Canvas::round(double value)
     const double fraction = value - below;
     const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0);
     return int(below) + (up ? 1 : 0);
+}
+
+bool Canvas::isRaster(const QPaintDevice *device)
+{
+    const int type = device->devType();
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
 }

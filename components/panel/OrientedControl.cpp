@@ -1,11 +1,13 @@
 #include "OrientedControl.h"
 
+#include "Canvas.h"
 #include "ClassName.h"
 #include "ErrorReport.h"
 #include "RadioPanel.h"
 #include "SystemColors.h"
 
 #include <QPainter>
+#include <QTransform>
 
 namespace {
 
@@ -35,6 +37,22 @@ QImage turned(const QImage &face, Orientation::TOrientationType orientation)
         }
     }
     return shown;
+}
+
+// The same turn for shapes: takes the up face, `wb` by `hb`, onto the shown one, so that the
+// square of face pixel (i, j) lands on the square the pixel loop above moves it to.
+QTransform turn(int wb, int hb, Orientation::TOrientationType orientation)
+{
+    switch (orientation) {
+    case Orientation::otDown:
+        return QTransform(-1, 0, 0, -1, wb, hb);
+    case Orientation::otLeft:
+        return QTransform(0, -1, 1, 0, 0, wb);
+    case Orientation::otRight:
+        return QTransform(0, 1, -1, 0, hb, 0);
+    default:
+        return QTransform();
+    }
 }
 
 } // namespace
@@ -85,17 +103,38 @@ QColor TOrientedControl::faceBackground() const
     return clBtnFace();
 }
 
+void TOrientedControl::PaintFace(QPainter &painter, qreal scale) const
+{
+    const QSize faceSize = Orientation::isVertical(orientation) ? size().transposed() : size();
+    if (faceSize.isEmpty())
+        return;
+    const QTransform toDevice = QTransform::fromScale(scale, scale) * painter.deviceTransform();
+    const bool onePixelEach = Canvas::isRaster(painter.device()) && toDevice.type() <= QTransform::TxTranslate;
+    painter.save();
+    painter.scale(scale, scale);
+    if (onePixelEach) {
+        QImage face(faceSize, QImage::Format_RGB32);
+        {
+            Canvas canvas(face);
+            paintFace(canvas, faceSize);
+        }
+        painter.drawImage(0, 0, turned(face, orientation));
+    } else {
+        painter.setTransform(turn(faceSize.width(), faceSize.height(), orientation), true);
+        // Shapes on the face's edge are drawn at their scaled size; none may spill past it.
+        painter.setClipRect(QRect(QPoint(0, 0), faceSize), Qt::IntersectClip);
+        Canvas canvas(painter);
+        paintFace(canvas, faceSize);
+    }
+    painter.restore();
+}
+
 void TOrientedControl::paintEvent(QPaintEvent *)
 {
     ErrorReport::guard([&] {
-        const QSize faceSize = Orientation::isVertical(orientation) ? size().transposed() : size();
-        if (faceSize.isEmpty()) {
-            ShowBitmap = QImage();
-        } else {
-            if (DrawBitmap.size() != faceSize)
-                DrawBitmap = QImage(faceSize, QImage::Format_RGB32);
-            paintFace(DrawBitmap);
-            ShowBitmap = turned(DrawBitmap, orientation);
+        {
+            QPainter screen(this);
+            PaintFace(screen);
         }
 
         // The resize asks for another paint, which draws the face at the new size.
@@ -103,11 +142,6 @@ void TOrientedControl::paintEvent(QPaintEvent *)
             SwapPending = false;
             if (Painted)
                 resize(height(), width());
-        }
-
-        if (!ShowBitmap.isNull()) {
-            QPainter screen(this);
-            screen.drawImage(0, 0, ShowBitmap);
         }
         Painted = true;
     });

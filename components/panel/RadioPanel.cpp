@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 TRadioPanel::TRadioPanel(QWidget *parent) : QWidget(parent), color(clBtnFace())
 {
     setFocusPolicy(Qt::NoFocus);
@@ -144,12 +147,17 @@ void TRadioPanel::paintEvent(QPaintEvent *)
         const QColor dark = palette().color(QPalette::Dark);
         const QColor topLeft = bevelOuter == bvRaised ? light : dark;
         const QColor bottomRight = bevelOuter == bvRaised ? dark : light;
-        const int right = width() - 1;
-        const int bottom = height() - 1;
-        painter.fillRect(0, 0, width(), 1, topLeft);
-        painter.fillRect(0, 0, 1, height(), topLeft);
-        painter.fillRect(0, bottom, width(), 1, bottomRight);
-        painter.fillRect(right, 0, 1, height(), bottomRight);
+        // The bevel is a whole number of device pixels, the nearest to one pixel of the layout,
+        // so that on a 1.5x screen all four edges are equally thick; it is drawn in device pixels.
+        const qreal dpr = painter.deviceTransform().m22();
+        painter.scale(1 / dpr, 1 / dpr);
+        const int line = std::max(1, int(std::lround(dpr)));
+        const int w = int(std::lround(width() * dpr));
+        const int h = int(std::lround(height() * dpr));
+        painter.fillRect(0, 0, w, line, topLeft);
+        painter.fillRect(0, 0, line, h, topLeft);
+        painter.fillRect(0, h - line, w, line, bottomRight);
+        painter.fillRect(w - line, 0, line, h, bottomRight);
     });
 }
 

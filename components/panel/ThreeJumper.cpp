@@ -105,11 +105,10 @@ void TThreeJumper::Click()
     }
 }
 
-void TThreeJumper::paintFace(QImage &face)
+void TThreeJumper::paintFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();
-    Canvas canvas(face);
 
     const QColor background = faceBackground();
     canvas.setPen(background);

@@ -41,11 +41,10 @@ void TTwoJumper::Click()
     }
 }
 
-void TTwoJumper::paintFace(QImage &face)
+void TTwoJumper::paintFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();
-    Canvas canvas(face);
 
     const QColor background = faceBackground();
     canvas.setPen(background);

@@ -19,7 +19,7 @@ public:
     void setClosed(bool value);
 
 protected:
-    void paintFace(QImage &face) override;
+    void paintFace(Canvas &canvas, QSize face) const override;
     QString StateText() const override;
     void Click() override;
 

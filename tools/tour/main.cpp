@@ -1,8 +1,9 @@
 // A headless tour of the program for its README: renders the main window with the help window
 // that opens by itself, the board with the first popup, each option's popup showing its drawing
-// and the setup sheet of the choices made on the way, into PNG files. It runs the program's own
-// main window on an offscreen 1024 x 768 screen and acts only through what a user can reach: the
-// help's Start button, the Settings menu and the panels' choices.
+// (the Base Address popup also as a 2x screen draws it) and the setup sheet of the choices made
+// on the way, into PNG files. It runs the program's own main window on an offscreen 1024 x 768
+// screen and acts only through what a user can reach: the help's Start button, the Settings
+// menu and the panels' choices.
 //
 // Usage: setup_tour OUTPUT_DIRECTORY
 #include "PageSheet.h"
@@ -91,6 +92,16 @@ QImage screenShot(QWidget &mainWindow, const QList<QWidget *> &overMainWindow)
             painter.drawPixmap(window->pos(), window->grab());
     }
     return screen;
+}
+
+// The window as a screen of `scale` device pixels per pixel shows it, drawn at that density.
+QImage denseShot(QWidget &window, int scale)
+{
+    QImage image(window.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    window.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 // The offscreen screen has no window stacking and says so at every raise(); nothing else is dropped.
@@ -189,7 +200,10 @@ int main(int argc, char *argv[])
             choose(page.IRQBoxB, QStringLiteral("IRQ10"), &TMainForm::IRQBoxBChange);
             settle();
         }
-        save(shownWindow(option)->grab().toImage(), output, fileNameOf(option));
+        QWidget *popup = shownWindow(option);
+        save(popup->grab().toImage(), output, fileNameOf(option));
+        if (option == QLatin1String("Base Address"))
+            save(denseShot(*popup, 2), output, QStringLiteral("popup-base-address-2x.png"));
     }
 
     // The sheet on A4 at 120 pixels per inch, dated on a fixed day so that the picture only
