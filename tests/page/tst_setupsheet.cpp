@@ -235,6 +235,12 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
                                                   .arg(int(points.height())))),
              qPrintable(info));
 
+    // The board picture is the sheet's one image: the jumpers and the switch are shapes.
+    const QStringList images = QString::fromUtf8(poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}))
+                                   .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 3);
+    QVERIFY2(images.at(2).contains(QStringLiteral(" 600   437 ")), qPrintable(images.join(u'\n')));
+
     const QString all = drawnText(pdf);
     QVERIFY2(all.contains(QStringLiteral("TRX-7D setup sheet")), qPrintable(all));
     QVERIFY(all.contains(QDate::currentDate().toString(Qt::ISODate)));
