@@ -6,11 +6,20 @@
 #include "ConversionError.h"
 #include "ErrorReport.h"
 #include "HelpForm.h"
+#include "MessageDialog.h"
+#include "PageSheet.h"
+#include "SetupSheet.h"
 #include "SetupSupporter.h"
+#include "SheetDialogs.h"
+#include "SheetFile.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "LayoutReferences.h"
@@ -30,6 +39,7 @@ TMainForm::TMainForm(QWidget *parent)
 
     ui->setupUi(this);
     LayoutReferences::Resolve(this);
+    shippedBaseAddress = ui->BaseBA->BaseAddressStr();
 
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);
@@ -74,6 +84,40 @@ void TMainForm::TechnicalSupport1Click()
     ErrorReport::guard([&] {
         if (TTechForm *tech = SetSup->TechForm())
             tech->setVisible(true);
+    });
+}
+
+void TMainForm::PrintSetupSheet1Click()
+{
+    ErrorReport::guard([&] {
+        const SheetContent content = PageSheet::read(*this);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(SetupSheet::pageSizeFor(QLocale::system()));
+        printer.setDocName(content.cardName + QStringLiteral(" setup sheet"));
+        QPrintPreviewDialog preview(&printer, this);
+        preview.setObjectName(QStringLiteral("SetupSheetPreview"));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&content](QPrinter *target) {
+            ErrorReport::guard([&] { SetupSheet::render(content, target); });
+        });
+        SheetDialogs::runPreview(preview);
+    });
+}
+
+void TMainForm::SaveSetupSheetasPDF1Click()
+{
+    ErrorReport::guard([&] {
+        const SheetContent content = PageSheet::read(*this);
+        // The documents folder is only a suggestion where it exists; the home folder always does.
+        QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        if (!folder.exists())
+            folder = QDir::home();
+        const QString fileName =
+            SheetDialogs::askFileName(this, folder.filePath(content.cardName + QStringLiteral(" setup sheet.pdf")));
+        if (fileName.isEmpty())
+            return;
+        const QString failure = SheetFile::savePdf(content, SetupSheet::pageSizeFor(QLocale::system()), fileName);
+        if (!failure.isEmpty())
+            MessageDialog::ask(QMessageBox::Warning, QStringLiteral("Setup"), failure, QMessageBox::Ok);
     });
 }
 

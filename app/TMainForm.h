@@ -32,6 +32,8 @@ public Q_SLOTS:
     void Exit2Click();
     void Howtousethisprogram1Click();
     void TechnicalSupport1Click();
+    void PrintSetupSheet1Click();
+    void SaveSetupSheetasPDF1Click();
 
     // The card page's handlers: each keeps a panel's combo box and its drawn jumpers in step.
     // Setting a control from here runs no handler, so no rule sets off another.
@@ -66,6 +68,10 @@ public:
     // The jumper grids of the protocol and IRQ panels; empty (null) until the panel's first entry.
     const JumperGrid::ProtocolJumpers &ComProtJumpers() const { return comProtJumpers; }
     const JumperGrid::IrqJumpers &IRQJumpers() const { return irqJumpers; }
+    // Whether focus has entered the panel yet; before that its combo box selects nothing.
+    bool Entered(const QWidget *panel) const { return enteredPanels.contains(panel); }
+    // The base address the stored layout gives the card, as it is shipped.
+    QString ShippedBaseAddress() const { return shippedBaseAddress; }
 
 private:
     std::unique_ptr<Ui::TMainForm> ui;
@@ -79,4 +85,5 @@ private:
     JumperGrid::ProtocolJumpers comProtJumpers{};
     JumperGrid::IrqJumpers irqJumpers{};
     QSet<const QWidget *> enteredPanels;
+    QString shippedBaseAddress;
 };

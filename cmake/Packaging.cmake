@@ -49,6 +49,7 @@ if(SETUP_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
-        ", libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6, libc6")
+        ", libqt6printsupport6 (>= 6.4), libqt6widgets6 (>= 6.4)"
+        ", libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6, libc6")
 endif()
 include(CPack)

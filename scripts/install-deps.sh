@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation2)
 case "${1:-build}" in
     # The end-to-end suite drives the program on Xvfb and reads it over AT-SPI on a session bus of
-    # its own; the packaging check validates what it installs.
-    test) packages+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon appstream desktop-file-utils dpkg-dev) ;;
+    # its own; the packaging check validates what it installs; the setup sheet's tests read its
+    # PDF back with poppler's pdftotext and pdftoppm.
+    test) packages+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon appstream desktop-file-utils dpkg-dev
+                     poppler-utils) ;;
 esac
 
 missing=()

@@ -56,7 +56,11 @@ void TestMainWindow::storedMenu()
             texts << entry->objectName() + '=' + entry->text();
         return texts;
     };
-    QCOMPARE(captions(form.layout().File1), QStringList({"Exit2=&Exit"}));
+    // The sheet's two entries stand above Exit, which stays last.
+    QCOMPARE(captions(form.layout().File1),
+             QStringList({"PrintSetupSheet1=&Print Setup Sheet...", "SaveSetupSheetasPDF1=Save Setup Sheet as P&DF...",
+                          "=", "Exit2=&Exit"}));
+    QCOMPARE(form.layout().PrintSetupSheet1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(captions(form.layout().Help1),
              QStringList({"Howtousethisprogram1=H&ow to use this program", "TechnicalSupport1=&Technical Support"}));
 }

@@ -6,6 +6,7 @@
 #include "KeyEdit.h"
 #include "PopupForm.h"
 #include "SetupSupporter.h"
+#include "SheetDialogs.h"
 #include "TMainForm.h"
 #include "TechForm.h"
 #include "UserInput.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmapCache>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
@@ -216,6 +218,12 @@ void TestRandomSession::init()
     reports.clear();
     passOn = qInstallMessageHandler(dropPlatformNotices);
     ErrorReport::setHandler([this](const QString &message) { reports << message; });
+    // Ctrl+P among the typed control characters opens the setup sheet's print preview, which the
+    // user looks at and closes again.
+    SheetDialogs::setPreviewRunner([](QPrintPreviewDialog &preview) {
+        preview.show();
+        preview.close();
+    });
     form = std::make_unique<TMainForm>();
     form->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -226,6 +234,7 @@ void TestRandomSession::init()
 void TestRandomSession::cleanup()
 {
     form.reset();
+    SheetDialogs::setPreviewRunner({});
     ErrorReport::setHandler({});
     qInstallMessageHandler(passOn);
 }

@@ -47,6 +47,7 @@ class TestSupportMain : public QObject
 private Q_SLOTS:
     void cardPageSettings();
     void windowsAreBuiltOnceTheEventLoopRuns();
+    void installedCardsEntryGoesFirst();
     void helpMenuShowsTheWindows_data();
     void helpMenuShowsTheWindows();
     void visibleWindowIsLeftAlone_data();
@@ -106,11 +107,27 @@ void TestSupportMain::windowsAreBuiltOnceTheEventLoopRuns()
     QVERIFY(tech->TechMemo()->toPlainText().contains(QStringLiteral("You can call us ") + support->CallHow() +
                                                      QStringLiteral(" for any of your product questions.")));
 
-    // This page lists no cards: File keeps "&Exit" alone and the driver is never touched.
+    // This page lists no cards: File gets no installed-cards entry and the driver is never touched.
     QVERIFY(!support->PCIForm());
-    QCOMPARE(form.layout().File1->actions().size(), 1);
-    QCOMPARE(form.layout().File1->actions().first()->objectName(), QStringLiteral("Exit2"));
+    QStringList entries;
+    for (const QAction *entry : form.layout().File1->actions())
+        entries << entry->objectName();
+    QCOMPARE(entries, QStringList({"PrintSetupSheet1", "SaveSetupSheetasPDF1", "", "Exit2"}));
     QVERIFY(!driverLoaded());
+}
+
+// A page that lists installed cards gets its entry at the top of File, above the sheet's.
+void TestSupportMain::installedCardsEntryGoesFirst()
+{
+    TMainForm form;
+    TSetupSupporter *support = supporterOf(form);
+    support->setOnGetCardString([](QObject *, qint32) { return QString(); });
+    form.show();
+    QTRY_VERIFY(support->PCIForm());
+    QStringList entries;
+    for (const QAction *entry : form.layout().File1->actions())
+        entries << entry->objectName();
+    QCOMPARE(entries, QStringList({"DisplayPCI", "PrintSetupSheet1", "SaveSetupSheetasPDF1", "", "Exit2"}));
 }
 
 void TestSupportMain::helpMenuShowsTheWindows_data()

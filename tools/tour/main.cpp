@@ -1,10 +1,13 @@
 // A headless tour of the program for its README: renders the main window with the help window
-// that opens by itself, the board with the first popup, and each option's popup showing its
-// drawing (the Base Address popup also as a 2x screen draws it), into PNG files. It runs the program's own main window on an offscreen 1024 x 768
+// that opens by itself, the board with the first popup, each option's popup showing its drawing
+// (the Base Address popup also as a 2x screen draws it) and the setup sheet of the choices made
+// on the way, into PNG files. It runs the program's own main window on an offscreen 1024 x 768
 // screen and acts only through what a user can reach: the help's Start button, the Settings
 // menu and the panels' choices.
 //
 // Usage: setup_tour OUTPUT_DIRECTORY
+#include "PageSheet.h"
+#include "SetupSheet.h"
 #include "TMainForm.h"
 #include "ui_TMainForm.h"
 
@@ -202,5 +205,14 @@ int main(int argc, char *argv[])
         if (option == QLatin1String("Base Address"))
             save(denseShot(*popup, 2), output, QStringLiteral("popup-base-address-2x.png"));
     }
+
+    // The sheet on A4 at 120 pixels per inch, dated on a fixed day so that the picture only
+    // changes when the sheet's look does.
+    SheetContent sheet = PageSheet::read(mainForm);
+    sheet.date = QDate(2026, 12, 16);
+    QImage paper(QPageSize(QPageSize::A4).sizePixels(120), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    SetupSheet::render(sheet, &paper);
+    save(paper, output, QStringLiteral("setup-sheet.png"));
     return EXIT_SUCCESS;
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// What one option of the card shows on the setup sheet: its choice for each port it concerns,
+// whether that differs from the card as shipped, where it sits on the board and the drawn
+// jumpers or switch that show how to set it.
+struct SheetChoice
+{
+    QString ports; // "Ports A and B", "Port A", ...
+    QString value;
+};
+
+struct SheetOption
+{
+    QString name;
+    QList<SheetChoice> choices;
+    bool changed = false;
+    // The option's sites in the board picture's own pixels.
+    QList<QRect> sites;
+    // The drawn controls and their captions, each placed by its geometry in one shared
+    // coordinate system (its panel's), drawn as they stand.
+    QList<const QWidget *> hardware;
+};
+
+// One port's short summary.
+struct SheetPort
+{
+    QString name;
+    QString protocol;
+    QString irqLevel;
+    QString baseAddress;
+};
+
+struct SheetContent
+{
+    QString cardName;
+    QDate date;
+    QImage board;
+    QList<SheetOption> options;
+    QList<SheetPort> ports;
+    // Controls built for the sheet alone, for options whose panel has not built its own yet.
+    std::shared_ptr<QWidget> standIns;
+};

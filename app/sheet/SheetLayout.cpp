@@ -1,0 +1,89 @@
+#include "SheetLayout.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double HeaderHeight = 75;
+constexpr double BoardWidth = 520;
+constexpr double BoardTop = SheetLayout::Margin + HeaderHeight;
+constexpr double PortLeft = SheetLayout::Margin + BoardWidth + 40;
+constexpr double PortHeight = 130;
+constexpr double OptionGap = 20;
+constexpr double BlockLeft = 580;
+// The drawn controls are never shown larger than this many page units per panel pixel:
+// larger, a jumper would dwarf the text beside it.
+constexpr double MaxBlockScale = 1.2;
+
+// A sheet without the board picture keeps the picture's place.
+QSizeF pictureSize(const SheetContent &content)
+{
+    return content.board.isNull() ? QSizeF(600, 437) : QSizeF(content.board.size());
+}
+
+QRectF hardwareBounds(const SheetOption &option)
+{
+    QRectF bounds;
+    for (const QWidget *control : option.hardware)
+        bounds |= QRectF(control->geometry());
+    return bounds;
+}
+
+} // namespace
+
+SheetLayout::SheetLayout(const SheetContent &content, const QSizeF &pageShape)
+    : content(content),
+      height(pageShape.isEmpty() ? LogicalWidth : int(LogicalWidth * pageShape.height() / pageShape.width()))
+{
+}
+
+QRectF SheetLayout::headerRect() const
+{
+    return QRectF(Margin, Margin, LogicalWidth - 2 * Margin, HeaderHeight - 15);
+}
+
+QRectF SheetLayout::boardRect() const
+{
+    const QSizeF picture = pictureSize(content);
+    return QRectF(Margin, BoardTop, BoardWidth, BoardWidth * picture.height() / picture.width());
+}
+
+QRectF SheetLayout::portRect(int port) const
+{
+    return QRectF(PortLeft, BoardTop + port * (PortHeight + 15), LogicalWidth - Margin - PortLeft, PortHeight);
+}
+
+QRectF SheetLayout::optionRect(int option) const
+{
+    const double top = boardRect().bottom() + OptionGap;
+    const int count = std::max<int>(1, int(content.options.size()));
+    const double rowHeight = (height - Margin - top) / count;
+    return QRectF(Margin, top + option * rowHeight, LogicalWidth - 2 * Margin, rowHeight);
+}
+
+QTransform SheetLayout::blockTransform(int option) const
+{
+    const QRectF row = optionRect(option);
+    const QRectF area(BlockLeft, row.top() + 8, row.right() - BlockLeft, row.height() - 16);
+    const QRectF bounds = hardwareBounds(content.options.at(option));
+    if (bounds.isEmpty())
+        return QTransform::fromTranslate(area.left(), area.top());
+    const double scale = std::min({MaxBlockScale, area.width() / bounds.width(), area.height() / bounds.height()});
+    QTransform transform;
+    transform.translate(area.left(), area.top() + (area.height() - bounds.height() * scale) / 2);
+    transform.scale(scale, scale);
+    transform.translate(-bounds.left(), -bounds.top());
+    return transform;
+}
+
+QTransform SheetLayout::boardTransform() const
+{
+    const QRectF target = boardRect();
+    const double scale = target.width() / pictureSize(content).width();
+    QTransform transform;
+    transform.translate(target.left(), target.top());
+    transform.scale(scale, scale);
+    return transform;
+}

@@ -1,0 +1,463 @@
+#include "BaseAddress.h"
+#include "ComboBox.h"
+#include "ErrorReport.h"
+#include "HelpForm.h"
+#include "KeyEdit.h"
+#include "MessageDialog.h"
+#include "PageSheet.h"
+#include "RadioPanel.h"
+#include "SetupSheet.h"
+#include "SetupSupporter.h"
+#include "SheetDialogs.h"
+#include "SheetLayout.h"
+#include "SheetPixels.h"
+#include "TMainForm.h"
+#include "ThreeJumper.h"
+#include "TwoJumper.h"
+#include "UserInput.h"
+#include "ui_TMainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+using SheetPixels::Block;
+using SheetPixels::colourAt;
+using SheetPixels::Knob;
+using SheetPixels::near;
+using SheetPixels::Shunt;
+using UserInput::chooseFromList;
+
+// Runs one of poppler's tools and returns what it printed; empty when it failed.
+QByteArray poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QByteArray();
+    return process.readAllStandardOutput();
+}
+
+// The sheet's text in the order it was drawn: each option's name, mark and choices, then the
+// captions of its drawing. Ligatures (the "ff" of "off") are read as their letters.
+QString drawnText(const QString &pdf)
+{
+    return QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}))
+        .normalized(QString::NormalizationForm_KC);
+}
+
+const QStringList OptionNames{QStringLiteral("Communication Protocol"),
+                              QStringLiteral("Auto RTS"),
+                              QStringLiteral("Echo"),
+                              QStringLiteral("Bias"),
+                              QStringLiteral("Port Termination"),
+                              QStringLiteral("IRQ Level"),
+                              QStringLiteral("Base Address")};
+
+// Every word of the sheet's text in the order it was drawn, whatever the spacing between them.
+QStringList words(const QString &pdf)
+{
+    return drawnText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The text of option `index`, from its numbered name to the next option's.
+QString optionText(const QString &text, int index)
+{
+    const auto start = [&](int i) {
+        return text.indexOf(QRegularExpression(
+            QStringLiteral("\\b%1\\s+%2\\b").arg(i + 1).arg(QRegularExpression::escape(OptionNames.at(i)))));
+    };
+    const int from = start(index);
+    if (from < 0)
+        return QString();
+    const int to = index + 1 < OptionNames.size() ? start(index + 1) : -1;
+    return text.mid(from, to < 0 ? -1 : to - from);
+}
+
+} // namespace
+
+// The setup sheet as the user gets it from the File menu: chosen through the real controls,
+// saved as PDF and read back with poppler, or shown in the print preview.
+class TestSetupSheet : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void savedSheetShowsEveryChoice_data();
+    void savedSheetShowsEveryChoice();
+    void unopenedOptionsShowTheCardAsShipped();
+    void unwritablePlaceGivesAMessageAndNoFile_data();
+    void unwritablePlaceGivesAMessageAndNoFile();
+    void cancelledDialogWritesNothing();
+    void fileDialogAddsThePdfSuffix();
+    void printPreviewRendersTheSamePage();
+
+private:
+    Ui::TMainForm &page() const { return form->layout(); }
+    // Opens the option from the Settings menu, as the user does; its panel is entered.
+    bool open(const QString &title, const QWidget *panel);
+    void typeBase(const QString &text);
+    // Saves through the File menu under `fileName`.
+    void save(const QString &fileName);
+    QImage rendered(const QString &pdf) const;
+
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<QTemporaryDir> scratch;
+    QStringList reports;
+    QStringList messages;
+};
+
+void TestSetupSheet::init()
+{
+    scratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch->isValid());
+    reports.clear();
+    messages.clear();
+    ErrorReport::setHandler([this](const QString &message) { reports << message; });
+    MessageDialog::setAnswerer(
+        [this](QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            messages << text;
+            return QMessageBox::Ok;
+        });
+    form = std::make_unique<TMainForm>();
+    form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto *support = form->findChild<TSetupSupporter *>(QStringLiteral("SetSup"));
+    QTRY_VERIFY(support->HelpForm() && support->HelpForm()->isVisible());
+    support->HelpForm()->hide();
+}
+
+void TestSetupSheet::cleanup()
+{
+    form.reset();
+    SheetDialogs::setFileNameProvider({});
+    SheetDialogs::setPreviewRunner({});
+    MessageDialog::setAnswerer({});
+    ErrorReport::setHandler({});
+    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(u'\n')));
+}
+
+bool TestSetupSheet::open(const QString &title, const QWidget *panel)
+{
+    const auto *settings = form->findChild<QMenu *>(QStringLiteral("Settings1"));
+    for (QAction *entry : settings->actions()) {
+        if (entry->text() == title) {
+            entry->trigger();
+            // The popup gives its panel the focus, which enters it.
+            return QTest::qWaitFor(
+                [&] { return panel->isVisible() && panel->isAncestorOf(QApplication::focusWidget()); });
+        }
+    }
+    return false;
+}
+
+void TestSetupSheet::typeBase(const QString &text)
+{
+    page().BaseEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page().BaseEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page().BaseEdit, text);
+    QTest::keyClick(page().BaseEdit, Qt::Key_Return);
+}
+
+void TestSetupSheet::save(const QString &fileName)
+{
+    SheetDialogs::setFileNameProvider([fileName](QWidget *, const QString &) { return fileName; });
+    page().SaveSetupSheetasPDF1->trigger();
+}
+
+QImage TestSetupSheet::rendered(const QString &pdf) const
+{
+    const QString stem = QDir(scratch->path()).filePath(QStringLiteral("page"));
+    poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+void TestSetupSheet::savedSheetShowsEveryChoice_data()
+{
+    QTest::addColumn<bool>("protocolAsShipped");
+    QTest::newRow("every option moved from the card as shipped") << false;
+    QTest::newRow("protocol chosen back to RS-422/485 carries no mark") << true;
+}
+
+void TestSetupSheet::savedSheetShowsEveryChoice()
+{
+    QFETCH(bool, protocolAsShipped);
+
+    QVERIFY(open(QStringLiteral("&Communication Protocol"), page().ComProtPanel));
+    QVERIFY(chooseFromList(page().COMBox, 1));
+    if (protocolAsShipped)
+        QVERIFY(chooseFromList(page().COMBox, 0));
+    QVERIFY(open(QStringLiteral("Auto &RTS"), page().RTSPanel));
+    QVERIFY(chooseFromList(page().AutoBox, 1));
+    QVERIFY(open(QStringLiteral("&Echo"), page().EchoPanel));
+    QVERIFY(chooseFromList(page().EchoBox, 1));
+    QVERIFY(open(QStringLiteral("&Bias"), page().BiasPanel));
+    QVERIFY(chooseFromList(page().BiasBox, 1));
+    QVERIFY(open(QStringLiteral("&Port Termination"), page().TermPanel));
+    QVERIFY(chooseFromList(page().TermBox, 1));
+    QVERIFY(open(QStringLiteral("&IRQ Level"), page().IRQPanel));
+    QVERIFY(chooseFromList(page().IRQBoxA, 4));
+    QVERIFY(chooseFromList(page().IRQBoxB, 7));
+    QVERIFY(open(QStringLiteral("Base &Address"), page().BasePanel));
+    typeBase(QStringLiteral("300"));
+    QCOMPARE(page().BaseBA->BaseAddressStr(), QStringLiteral("300"));
+
+    const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("sheet.pdf"));
+    save(pdf);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QVERIFY(QFile::exists(pdf));
+
+    const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {pdf}));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QSizeF points = SetupSheet::pageSizeFor(QLocale::system()).size(QPageSize::Point);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+%1(\\.\\d+)? x %2(\\.\\d+)? pts")
+                                                  .arg(int(points.width()))
+                                                  .arg(int(points.height())))),
+             qPrintable(info));
+
+    // The board picture is the sheet's one image: the jumpers and the switch are shapes.
+    const QStringList images = QString::fromUtf8(poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}))
+                                   .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 3);
+    QVERIFY2(images.at(2).contains(QStringLiteral(" 600   437 ")), qPrintable(images.join(u'\n')));
+
+    const QString all = drawnText(pdf);
+    QVERIFY2(all.contains(QStringLiteral("TRX-7D setup sheet")), qPrintable(all));
+    QVERIFY(all.contains(QDate::currentDate().toString(Qt::ISODate)));
+
+    const QString protocol = protocolAsShipped ? QStringLiteral("RS-422/485") : QStringLiteral("RS-232");
+    struct Expected
+    {
+        QStringList values;
+        bool changed;
+    };
+    const QList<Expected> expected{
+        {{QStringLiteral("Ports A and B:\\s+") + QRegularExpression::escape(protocol)}, !protocolAsShipped},
+        {{QStringLiteral("Ports A and B:\\s+Auto OFF")}, true},
+        {{QStringLiteral("Ports A and B:\\s+Echo off")}, true},
+        {{QStringLiteral("Ports A and B:\\s+No BIAS")}, true},
+        {{QStringLiteral("Ports A and B:\\s+Terminate off")}, true},
+        {{QStringLiteral("Port A:\\s+IRQ5\\b"), QStringLiteral("Port B:\\s+IRQ10\\b")}, true},
+        {{QStringLiteral("Ports A and B:\\s+300 hex")}, true},
+    };
+    for (int i = 0; i < expected.size(); ++i) {
+        const QString text = optionText(all, i);
+        QVERIFY2(!text.isEmpty(), qPrintable(OptionNames.at(i) + QStringLiteral(" is missing from:\n") + all));
+        for (const QString &value : expected[i].values)
+            QVERIFY2(text.contains(QRegularExpression(value)), qPrintable(value + QStringLiteral(" not in:\n") + text));
+        QVERIFY2(text.contains(QLatin1String(SetupSheet::ChangedMark)) == expected[i].changed, qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String(SetupSheet::ShippedMark)) != expected[i].changed, qPrintable(text));
+    }
+    // One table per port.
+    for (const QString &row : {QStringLiteral("Protocol\\s+") + QRegularExpression::escape(protocol),
+                               QStringLiteral("Base address\\s+300 hex")})
+        QCOMPARE(all.count(QRegularExpression(row)), 2);
+    QVERIFY(all.contains(QRegularExpression(QStringLiteral("IRQ level\\s+IRQ5\\b"))));
+    QVERIFY(all.contains(QRegularExpression(QStringLiteral("IRQ level\\s+IRQ10\\b"))));
+
+    // The drawn shunts and knobs, read back at a known resolution. A three-pin face 43 x 18
+    // has its left end at (4, 9) and its right end at (39, 9); a two-pin face's left end at (4, 9).
+    const QImage image = rendered(pdf);
+    QVERIFY(!image.isNull());
+    const SheetContent content = PageSheet::read(*form);
+    const SheetLayout layout(content, QSizeF(image.size()));
+    auto check = [&](int option, const QWidget *control, const QPointF &point, const QColor &expected) {
+        const QColor seen = colourAt(image, layout, option, control, point);
+        return near(seen, expected) ? QString()
+                                    : control->accessibleName() + QStringLiteral(" at ") + QString::number(point.x()) +
+                                          u',' + QString::number(point.y()) + QStringLiteral(": ") + seen.name() +
+                                          QStringLiteral(" instead of ") + expected.name();
+    };
+    QStringList wrong;
+    for (const TThreeJumper *jumper : form->ComProtJumpers()) {
+        wrong << check(0, jumper, {4, 9}, protocolAsShipped ? Block : Shunt)
+              << check(0, jumper, {39, 9}, protocolAsShipped ? Shunt : Block);
+    }
+    wrong << check(1, page().AutoJumper, {4, 9}, Block) << check(1, page().RTSJumper, {4, 9}, Shunt)
+          << check(1, page().EchoJumper, {4, 9}, Shunt) << check(2, page().Echo2Jumper, {4, 9}, Block)
+          << check(3, page().BiasJumper, {4, 9}, Block) << check(3, page().Bias2Jumper, {4, 9}, Block)
+          << check(4, page().Term2Jumper, {4, 9}, Block);
+    // The IRQ jumpers stand on end, facing right: the upper pin pair is port B's, the lower port A's.
+    const auto &irq = form->IRQJumpers();
+    for (int level = 1; level <= 11; ++level) {
+        wrong << check(5, irq[level], {9, 4}, level == 7 ? Shunt : Block)
+              << check(5, irq[level], {9, 39}, level == 4 ? Shunt : Block);
+    }
+    // The switch faces right: A3 at the top, ON to the right. Address 300 sets A8 and A9, whose
+    // knobs stand OFF (left); the others stand ON.
+    for (int line = 3; line <= 9; ++line) {
+        const double y = 3 + 14 * (line - 3) + 6;
+        const bool on = line < 8;
+        wrong << check(6, page().BaseBA, {43, y}, on ? Knob : Block)
+              << check(6, page().BaseBA, {30, y}, on ? Block : Knob);
+    }
+    wrong.removeAll(QString());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void TestSetupSheet::unopenedOptionsShowTheCardAsShipped()
+{
+    const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("shipped.pdf"));
+    save(pdf);
+    QVERIFY(QFile::exists(pdf));
+
+    const QString all = drawnText(pdf);
+    const QStringList expected{QStringLiteral("RS-422/485"),  QStringLiteral("Auto ON"),      QStringLiteral("Echo on"),
+                               QStringLiteral("+BIAS/-BIAS"), QStringLiteral("Terminate on"), QStringLiteral("None"),
+                               QStringLiteral("200 hex")};
+    for (int i = 0; i < expected.size(); ++i) {
+        const QString text = optionText(all, i);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Ports? A( and B)?:\\s+") +
+                                                  QRegularExpression::escape(expected[i]))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String(SetupSheet::ShippedMark)), qPrintable(text));
+    }
+    QVERIFY(!all.contains(QLatin1String(SetupSheet::ChangedMark)));
+
+    // The protocol column was never built on the page: the sheet draws its first-opened state,
+    // every shunt on the right pair.
+    const QImage image = rendered(pdf);
+    const SheetContent content = PageSheet::read(*form);
+    const SheetLayout layout(content, QSizeF(image.size()));
+    int column = 0;
+    for (const QWidget *control : content.options.at(0).hardware) {
+        if (qobject_cast<const TThreeJumper *>(control)) {
+            ++column;
+            QVERIFY(near(colourAt(image, layout, 0, control, {39, 9}), Shunt));
+            QVERIFY(near(colourAt(image, layout, 0, control, {4, 9}), Block));
+        }
+    }
+    QCOMPARE(column, 5);
+
+    // Nothing on the page moved: no panel was entered, no grid built, no choice made, and the
+    // first entry still builds and selects as it always does.
+    for (const QWidget *panel : {static_cast<QWidget *>(page().ComProtPanel), static_cast<QWidget *>(page().IRQPanel),
+                                 static_cast<QWidget *>(page().RTSPanel)})
+        QVERIFY(!form->Entered(panel));
+    QVERIFY(!form->ComProtJumpers()[0]);
+    QVERIFY(!form->IRQJumpers()[1]);
+    for (const QComboBox *box : form->findChildren<QComboBox *>())
+        QCOMPARE(box->currentIndex(), -1);
+    QVERIFY(open(QStringLiteral("&Communication Protocol"), page().ComProtPanel));
+    QCOMPARE(page().COMBox->currentIndex(), 0);
+    QCOMPARE(page().ComProtPanel->findChildren<TThreeJumper *>().size(), 5);
+}
+
+void TestSetupSheet::unwritablePlaceGivesAMessageAndNoFile_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("a folder that does not exist") << QStringLiteral("missing/sheet.pdf");
+    QTest::newRow("a folder that is a file") << QStringLiteral("plain/sheet.pdf");
+    // The superuser writes into any folder, whatever its permissions say.
+    if (geteuid() != 0)
+        QTest::newRow("a read-only folder") << QStringLiteral("locked/sheet.pdf");
+}
+
+void TestSetupSheet::unwritablePlaceGivesAMessageAndNoFile()
+{
+    QFETCH(QString, place);
+    const QDir dir(scratch->path());
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(dir.mkdir(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner));
+    const QStringList before =
+        QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+
+    const QString target = dir.filePath(place);
+    save(target);
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QStringLiteral("could not be saved")), qPrintable(messages.first()));
+    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(target)), qPrintable(messages.first()));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("locked"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestSetupSheet::cancelledDialogWritesNothing()
+{
+    save(QString());
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(QDir(scratch->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestSetupSheet::fileDialogAddsThePdfSuffix()
+{
+    // The real dialog, answered as a user types a name without a suffix and presses Save.
+    const QString typed = QDir(scratch->path()).filePath(QStringLiteral("bench copy"));
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            user.stop();
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+            // The Save button's slot; a typed Return would go to the name completer's list first.
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    user.start(10);
+    page().SaveSetupSheetasPDF1->trigger();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), QStringList({QStringLiteral("bench copy.pdf")}));
+}
+
+void TestSetupSheet::printPreviewRendersTheSamePage()
+{
+    QVERIFY(open(QStringLiteral("&IRQ Level"), page().IRQPanel));
+    QVERIFY(chooseFromList(page().IRQBoxA, 4));
+    QVERIFY(open(QStringLiteral("Base &Address"), page().BasePanel));
+    typeBase(QStringLiteral("300"));
+
+    const QString printed = QDir(scratch->path()).filePath(QStringLiteral("printed.pdf"));
+    int pages = -1;
+    QPageSize paper;
+    SheetDialogs::setPreviewRunner([&](QPrintPreviewDialog &dialog) {
+        dialog.show();
+        auto *preview = dialog.findChild<QPrintPreviewWidget *>();
+        if (!preview || !QTest::qWaitFor([&] { return preview->pageCount() > 0; }))
+            return;
+        pages = preview->pageCount();
+        paper = dialog.printer()->pageLayout().pageSize();
+        // What the preview shows is what its printer gets: print it to a file to read it back.
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(printed);
+        preview->print();
+        dialog.close();
+    });
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(pages, 1);
+    QCOMPARE(paper.id(), SetupSheet::pageSizeFor(QLocale::system()).id());
+
+    const QString saved = QDir(scratch->path()).filePath(QStringLiteral("saved.pdf"));
+    save(saved);
+    const QStringList printedWords = words(printed);
+    QVERIFY(printedWords.contains(QStringLiteral("IRQ5")));
+    QCOMPARE(printedWords, words(saved));
+}
+
+QTEST_MAIN(TestSetupSheet)
+#include "tst_setupsheet.moc"
