@@ -3,10 +3,11 @@
 # Usage: install-deps.sh build|run|test
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-dejavu-core)
 case "${1:-build}" in
-    # The end-to-end suite drives the program on Xvfb; the packaging check validates what it installs.
-    test) packages+=(xvfb xdotool appstream desktop-file-utils dpkg-dev) ;;
+    # The end-to-end suite drives the program on Xvfb, bare and under openbox, and on a headless
+    # weston; the packaging check validates what it installs.
+    test) packages+=(xvfb xdotool x11-utils openbox wmctrl weston qt6-wayland appstream desktop-file-utils dpkg-dev) ;;
 esac
 
 missing=()

@@ -72,7 +72,7 @@ else
     check_tree "$scratch/deb/usr" "Debian package"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for library in libqt6widgets6 libqt6gui6 libqt6core6; do
+    for library in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1; do
         grep -q "$library" <<<"$depends" || fail "the package does not depend on $library"
     done
 fi
