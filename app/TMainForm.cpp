@@ -6,12 +6,16 @@
 #include "ConversionError.h"
 #include "ErrorReport.h"
 #include "HelpForm.h"
+#include "NormalPlace.h"
 #include "SetupSupporter.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
+#include "WindowManager.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "LayoutReferences.h"
 
@@ -22,6 +26,7 @@ TMainForm::TMainForm(QWidget *parent)
     // only linked in when they are named.
     Q_INIT_RESOURCE(card);
     ui->setupUi(this);
+    layoutSize = size();
     LayoutReferences::Resolve(this);
 
     // The layout's font is 8 points at 96 pixels per inch: a pixel size of 11.
@@ -52,6 +57,39 @@ void TMainForm::FormCreate()
 {
     // The support component builds its windows once the event loop runs and the window is up.
     QTimer::singleShot(0, SetSup, &TSetupSupporter::AppIdle);
+}
+
+void TMainForm::ShowMaximizedOnWorkArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        showMaximized();
+        return;
+    }
+    const QRect workArea = screen->availableGeometry();
+    normalFrame = NormalPlace::frameOn(layoutSize, workArea);
+    if (WindowManager::placesWindows()) {
+        // The frame is unknown until the window is mapped; the first restore sets the size again
+        // with it (changeEvent).
+        move(normalFrame.topLeft());
+        resize(normalFrame.size());
+        normalFramePending = true;
+    } else {
+        // Without a window manager a maximised state is never applied; fill the work area anyway.
+        setGeometry(workArea);
+    }
+    showMaximized();
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && normalFramePending &&
+        static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMaximized) &&
+        windowState() == Qt::WindowNoState) {
+        normalFramePending = false;
+        ErrorReport::guard([this] { setGeometry(normalFrame.marginsRemoved(WindowManager::frameOf(this))); });
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void TMainForm::Exit2Click()

@@ -27,6 +27,10 @@ public:
     // The stored layout's components, by their component names.
     Ui::TMainForm &layout() const { return *ui; }
 
+    // Shows the window maximised on the primary screen's work area; restored, it stands at its
+    // layout size centred on that area.
+    void ShowMaximizedOnWorkArea();
+
 public Q_SLOTS:
     void FormCreate();
     void Exit2Click();
@@ -67,6 +71,9 @@ public:
     const JumperGrid::ProtocolJumpers &ComProtJumpers() const { return comProtJumpers; }
     const JumperGrid::IrqJumpers &IRQJumpers() const { return irqJumpers; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TMainForm> ui;
     // The support component: header strip, help and technical-support windows.
@@ -79,4 +86,7 @@ private:
     JumperGrid::ProtocolJumpers comProtJumpers{};
     JumperGrid::IrqJumpers irqJumpers{};
     QSet<const QWidget *> enteredPanels;
+    QSize layoutSize;
+    QRect normalFrame;
+    bool normalFramePending = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Anchors.h"
 #include "FitToControls.h"
+#include "WindowManager.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -38,4 +39,20 @@ void TTechForm::keyPressEvent(QKeyEvent *event)
         m_closeButton->click();
     else
         QWidget::keyPressEvent(event);
+}
+
+void TTechForm::showEvent(QShowEvent *event)
+{
+    // A window manager finds the window a place of its own. Where nothing places windows, one
+    // never moved stands at the screen's corner, over the main window's menu; it opens centred
+    // on the main window instead, and later where the user left it.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        if (!WindowManager::placesWindows()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
 }
