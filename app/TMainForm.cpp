@@ -69,8 +69,8 @@ void TMainForm::ShowMaximizedOnWorkArea()
     const QRect workArea = screen->availableGeometry();
     normalFrame = NormalPlace::frameOn(layoutSize, workArea);
     if (WindowManager::placesWindows()) {
-        // The frame is unknown until the window is mapped; the first restore sets the size again
-        // with it (changeEvent).
+        // The frame is unknown until the window is mapped; the first restore places the window
+        // again with it (changeEvent).
         move(normalFrame.topLeft());
         resize(normalFrame.size());
         normalFramePending = true;
@@ -86,10 +86,33 @@ void TMainForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && normalFramePending &&
         static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMaximized) &&
         windowState() == Qt::WindowNoState) {
+        // The window still has its maximised place here; the window manager's restore and the
+        // frame it puts around the restored window come after this change (event()).
         normalFramePending = false;
-        ErrorReport::guard([this] { setGeometry(normalFrame.marginsRemoved(WindowManager::frameOf(this))); });
+        normalFrameTries = NormalFrameTries;
     }
     QMainWindow::changeEvent(event);
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    // Each move or resize of the restoring window manager is answered with the layout place,
+    // until the window stands there.
+    if (normalFrameTries > 0 && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        windowState() == Qt::WindowNoState)
+        ErrorReport::guard([this] { PlaceNormalFrame(); });
+    return QMainWindow::event(event);
+}
+
+void TMainForm::PlaceNormalFrame()
+{
+    const QMargins frame = WindowManager::frameOf(this);
+    if (geometry().marginsAdded(frame) == normalFrame) {
+        normalFrameTries = 0;
+        return;
+    }
+    --normalFrameTries;
+    setGeometry(normalFrame.marginsRemoved(frame));
 }
 
 void TMainForm::Exit2Click()

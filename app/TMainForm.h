@@ -73,6 +73,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TMainForm> ui;
@@ -87,6 +88,10 @@ private:
     JumperGrid::IrqJumpers irqJumpers{};
     QSet<const QWidget *> enteredPanels;
     QSize layoutSize;
+    // Restored from maximised the first time, the window stands at `normalFrame`, outer size.
+    static constexpr int NormalFrameTries = 4;
+    void PlaceNormalFrame();
     QRect normalFrame;
     bool normalFramePending = false;
+    int normalFrameTries = 0;
 };

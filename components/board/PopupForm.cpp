@@ -68,7 +68,7 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
         shift = QPoint(board->DesignLeft(), board->DesignTop()) - panelPlace;
     if (!panel)
         shift = QPoint(0, -(boardBounds.height() + PanellessGap));
-    move(boardBounds.topLeft() - shift);
+    m_place = boardBounds.topLeft() - shift;
 
     BuildControls(memoHeight);
     KeepOnScreen();
@@ -151,6 +151,8 @@ QMargins TPopupForm::ExpectedFrame() const
     return {};
 }
 
+// Placed from where it was meant to stand, not from where it stands: while the window manager
+// frames the window, its position passes through values of the reframing.
 void TPopupForm::KeepOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -163,7 +165,7 @@ void TPopupForm::KeepOnScreen()
             return 0;
         return position + extent > limit ? limit - extent : position;
     };
-    move(clamp(x(), outer.width(), area.width()), clamp(y(), outer.height(), area.height()));
+    move(clamp(m_place.x(), outer.width(), area.width()), clamp(m_place.y(), outer.height(), area.height()));
 }
 
 bool TPopupForm::event(QEvent *event)

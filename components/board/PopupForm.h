@@ -57,4 +57,6 @@ private:
     QPlainTextEdit *m_memo = nullptr;
     bool m_enteredFromHighlight = false;
     bool m_frameKnown = false;
+    // Where the popup's frame stands before it is kept on the screen.
+    QPoint m_place;
 };

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -62,10 +63,11 @@ bool placesWindows()
 
 QMargins frameOf(const QWidget *window)
 {
-    const QRect outer = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                    outer.bottom() - client.bottom());
+    // The native window reads the frame the window manager announces each time it changes; the
+    // widget's own frame geometry may still hold the one from before.
+    if (const QWindow *native = window->windowHandle())
+        return native->frameMargins();
+    return {};
 }
 
 } // namespace WindowManager

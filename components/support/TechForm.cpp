@@ -2,7 +2,6 @@
 
 #include "Anchors.h"
 #include "FitToControls.h"
-#include "WindowManager.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -43,16 +42,15 @@ void TTechForm::keyPressEvent(QKeyEvent *event)
 
 void TTechForm::showEvent(QShowEvent *event)
 {
-    // A window manager finds the window a place of its own. Where nothing places windows, one
-    // never moved stands at the screen's corner, over the main window's menu; it opens centred
-    // on the main window instead, and later where the user left it.
+    // A window never placed stands where the system puts it: on a bare X server, and under
+    // window managers that find no free room beside a maximised main window, that is the
+    // screen's corner, over the main window's menu. It opens centred on the main window instead,
+    // and later where the user left it.
     if (!m_placed && parentWidget()) {
         m_placed = true;
-        if (!WindowManager::placesWindows()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-            move(frame.topLeft());
-        }
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(frame.topLeft());
     }
     QWidget::showEvent(event);
 }
