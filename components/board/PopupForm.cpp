@@ -145,7 +145,8 @@ QMargins TPopupForm::ExpectedFrame() const
     if (m_frameKnown)
         return WindowManager::frameOf(this);
     for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && window->windowType() == Qt::Tool && !WindowManager::frameOf(window).isNull())
+        if (window != this && window->isVisible() && window->windowType() == Qt::Tool &&
+            !WindowManager::frameOf(window).isNull())
             return WindowManager::frameOf(window);
     }
     return {};

@@ -76,8 +76,9 @@ QRect clientGeometry(const QString &window)
     const QString text = output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     if (!text.contains(QLatin1String("Absolute upper-left X")))
         return {};
-    return QRect(field(text, QStringLiteral("Absolute upper-left X")), field(text, QStringLiteral("Absolute upper-left Y")),
-                 field(text, QStringLiteral("Width")), field(text, QStringLiteral("Height")));
+    return QRect(field(text, QStringLiteral("Absolute upper-left X")),
+                 field(text, QStringLiteral("Absolute upper-left Y")), field(text, QStringLiteral("Width")),
+                 field(text, QStringLiteral("Height")));
 }
 
 QMargins frameExtents(const QString &window)
@@ -134,9 +135,8 @@ void requestClose(const QString &window)
 
 void restore(const QString &window)
 {
-    output(QStringLiteral("wmctrl"),
-           {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
-            QStringLiteral("remove,maximized_vert,maximized_horz")});
+    output(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
+                                      QStringLiteral("remove,maximized_vert,maximized_horz")});
 }
 
 } // namespace WindowManagerView

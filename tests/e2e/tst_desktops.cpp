@@ -367,8 +367,12 @@ void tst_desktops::everyPopupLiesWhollyOnTheScreen()
             return framed && screen.contains(outer);
         },
         5000);
-    QVERIFY2(onScreen, qPrintable(QStringLiteral("%1 covers %2,%3 %4x%5").arg(option).arg(outer.x()).arg(outer.y())
-                                      .arg(outer.width()).arg(outer.height())));
+    QVERIFY2(onScreen, qPrintable(QStringLiteral("%1 covers %2,%3 %4x%5")
+                                      .arg(option)
+                                      .arg(outer.x())
+                                      .arg(outer.y())
+                                      .arg(outer.width())
+                                      .arg(outer.height())));
     QVERIFY(outer.width() >= 194 && outer.height() >= 122);
 
     // A tool window: it asks the window manager for a title and a close box, without minimise
@@ -409,7 +413,10 @@ void tst_desktops::technicalSupportLeavesTheMenuBarFree()
                  },
                  5000),
              qPrintable(QStringLiteral("Technical Support at %1,%2 %3x%4 covers the menu bar")
-                            .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())));
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(outer));
 }
 
@@ -434,8 +441,12 @@ void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
                  },
                  5000),
              qPrintable(QStringLiteral("restored to %1,%2 %3x%4, maximised it was %5x%6")
-                            .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
-                            .arg(maximised.width()).arg(maximised.height())));
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())
+                            .arg(maximised.width())
+                            .arg(maximised.height())));
     QVERIFY(screen.contains(outer));
 }
 

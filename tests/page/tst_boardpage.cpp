@@ -6,8 +6,8 @@
 #include "TMainForm.h"
 #include "WarningTrap.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,7 +224,6 @@ void TestBoardPage::startOpensTheFirstOption()
     QVERIFY(settingsMenu()->actions().first()->isChecked());
 }
 
-
 // Opens the Settings menu or the popup's list and reports the leave the window system sends the
 // widget under the pointer when the grab begins.
 QWidget *TestBoardPage::openGrab(bool menu, TPopupForm *popup)
@@ -241,7 +240,8 @@ QWidget *TestBoardPage::openGrab(bool menu, TPopupForm *popup)
     if (!QTest::qWaitFor([grab] { return QApplication::activePopupWidget() == grab; }))
         return nullptr;
     // The leave reaches the widget under the pointer and each of its parents up to the window.
-    for (QWidget *left = QApplication::widgetAt(QCursor::pos()); left; left = left->isWindow() ? nullptr : left->parentWidget()) {
+    for (QWidget *left = QApplication::widgetAt(QCursor::pos()); left;
+         left = left->isWindow() ? nullptr : left->parentWidget()) {
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(left, &leave);
     }
