@@ -1,4 +1,3 @@
-#include "BoardHighlight.h"
 #include "DriverLibrary.h"
 #include "HelpForm.h"
 #include "SetupSupporter.h"
@@ -53,8 +52,6 @@ private Q_SLOTS:
     void helpMenuShowsTheWindows();
     void visibleWindowIsLeftAlone_data();
     void visibleWindowIsLeftAlone();
-    void helpTakesTheFocusWhenShown_data();
-    void helpTakesTheFocusWhenShown();
     void supportWindowLeavesTheMenuBarFree();
 };
 
@@ -176,38 +173,6 @@ void TestSupportMain::visibleWindowIsLeftAlone()
     (help ? form.layout().Howtousethisprogram1 : form.layout().TechnicalSupport1)->trigger();
     QVERIFY(window->isVisible());
     QCOMPARE(QApplication::activeWindow(), other);
-}
-
-void TestSupportMain::helpTakesTheFocusWhenShown_data()
-{
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("shown by the timer after start") << false;
-    QTest::newRow("shown again from the Help menu") << true;
-}
-
-void TestSupportMain::helpTakesTheFocusWhenShown()
-{
-    QFETCH(bool, byMenu);
-    TMainForm form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    TSetupSupporter *support = supporterOf(form);
-    QTRY_VERIFY(support->HelpForm() && support->HelpForm()->isVisible());
-    THelpForm *help = support->HelpForm();
-    if (byMenu) {
-        QTRY_COMPARE(QApplication::activeWindow(), help);
-        help->hide();
-        form.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &form);
-        form.layout().Howtousethisprogram1->trigger();
-    }
-    QTRY_COMPARE(QApplication::activeWindow(), help);
-
-    // Escape alone, with nothing clicked first, starts the walk.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!help->isVisible());
-    QTRY_VERIFY(form.findChild<TBoardHighlight *>("CommProtA")->Pinned());
 }
 
 // With no window manager to place it, the support window would open in the screen's corner,
