@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "HelpForm.h"
 #include "MessageDialog.h"
+#include "NormalPlace.h"
 #include "PageSheet.h"
 #include "SetupSheet.h"
 #include "SetupSupporter.h"
@@ -14,13 +15,16 @@
 #include "SheetFile.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
+#include "WindowManager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "LayoutReferences.h"
 
@@ -38,6 +42,7 @@ TMainForm::TMainForm(QWidget *parent)
     setFont(pageFont);
 
     ui->setupUi(this);
+    layoutSize = size();
     LayoutReferences::Resolve(this);
     shippedBaseAddress = ui->BaseBA->BaseAddressStr();
 
@@ -64,6 +69,62 @@ void TMainForm::FormCreate()
 {
     // The support component builds its windows once the event loop runs and the window is up.
     QTimer::singleShot(0, SetSup, &TSetupSupporter::AppIdle);
+}
+
+void TMainForm::ShowMaximizedOnWorkArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        showMaximized();
+        return;
+    }
+    const QRect workArea = screen->availableGeometry();
+    normalFrame = NormalPlace::frameOn(layoutSize, workArea);
+    if (WindowManager::placesWindows()) {
+        // The frame is unknown until the window is mapped; the first restore places the window
+        // again with it (changeEvent).
+        move(normalFrame.topLeft());
+        resize(normalFrame.size());
+        normalFramePending = true;
+    } else {
+        // Without a window manager a maximised state is never applied; fill the work area anyway.
+        setGeometry(workArea);
+    }
+    showMaximized();
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && normalFramePending &&
+        static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMaximized) &&
+        windowState() == Qt::WindowNoState) {
+        // The window still has its maximised place here; the window manager's restore and the
+        // frame it puts around the restored window come after this change (event()).
+        normalFramePending = false;
+        normalFrameTries = NormalFrameTries;
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    // Each move or resize of the restoring window manager is answered with the layout place,
+    // until the window stands there.
+    if (normalFrameTries > 0 && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        windowState() == Qt::WindowNoState)
+        ErrorReport::guard([this] { PlaceNormalFrame(); });
+    return QMainWindow::event(event);
+}
+
+void TMainForm::PlaceNormalFrame()
+{
+    const QMargins frame = WindowManager::frameOf(this);
+    if (geometry().marginsAdded(frame) == normalFrame) {
+        normalFrameTries = 0;
+        return;
+    }
+    --normalFrameTries;
+    setGeometry(normalFrame.marginsRemoved(frame));
 }
 
 void TMainForm::Exit2Click()

@@ -27,6 +27,10 @@ public:
     // The stored layout's components, by their component names.
     Ui::TMainForm &layout() const { return *ui; }
 
+    // Shows the window maximised on the primary screen's work area; restored, it stands at its
+    // layout size centred on that area.
+    void ShowMaximizedOnWorkArea();
+
 public Q_SLOTS:
     void FormCreate();
     void Exit2Click();
@@ -73,6 +77,10 @@ public:
     // The base address the stored layout gives the card, as it is shipped.
     QString ShippedBaseAddress() const { return shippedBaseAddress; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TMainForm> ui;
     // The support component: header strip, help and technical-support windows.
@@ -86,4 +94,11 @@ private:
     JumperGrid::IrqJumpers irqJumpers{};
     QSet<const QWidget *> enteredPanels;
     QString shippedBaseAddress;
+    QSize layoutSize;
+    // Restored from maximised the first time, the window stands at `normalFrame`, outer size.
+    static constexpr int NormalFrameTries = 4;
+    void PlaceNormalFrame();
+    QRect normalFrame;
+    bool normalFramePending = false;
+    int normalFrameTries = 0;
 };

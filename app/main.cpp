@@ -1,7 +1,7 @@
+#include "PlatformChoice.h"
 #include "TMainForm.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,13 +28,20 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
+    const QByteArray platform = PlatformChoice::preferred(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
+                                                          !qEnvironmentVariableIsEmpty("DISPLAY"),
+                                                          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
+    if (PlatformChoice::compositorPlaces(QGuiApplication::platformName()))
+        std::fputs("Setup: the Wayland compositor places the windows, so the popups may not open beside the "
+                   "board.\n",
+                   stderr);
 
     TMainForm mainForm;
-    // Without a window manager a maximised state is never applied; fill the work area anyway.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        mainForm.setGeometry(screen->availableGeometry());
-    mainForm.showMaximized();
+    mainForm.ShowMaximizedOnWorkArea();
     return QApplication::exec();
 }

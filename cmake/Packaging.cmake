@@ -50,6 +50,6 @@ if(SETUP_DPKG_SHLIBDEPS)
 else()
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
         ", libqt6printsupport6 (>= 6.4), libqt6widgets6 (>= 6.4)"
-        ", libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6, libc6")
+        ", libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libxcb1, libstdc++6, libc6")
 endif()
 include(CPack)

@@ -5,6 +5,7 @@
 #include "ClassName.h"
 #include "DesignMode.h"
 #include "ErrorReport.h"
+#include "GrabEnd.h"
 #include "HighlightMenu.h"
 #include "MessageDialog.h"
 #include "PopupForm.h"
@@ -194,10 +195,21 @@ void TBoardHighlight::enterEvent(QEnterEvent *)
 void TBoardHighlight::leaveEvent(QEvent *)
 {
     // Qt also reports a leave when a list or menu opening elsewhere grabs the pointer; the pointer
-    // has only left when something else lies under it.
-    if (QApplication::widgetAt(QCursor::pos()) == this)
+    // has only left when something else lies under it. While the grab lasts no real leave comes,
+    // so where the pointer went is looked at again when it ends.
+    if (UnderPointer()) {
+        TGrabEnd::Await(this, [this] {
+            if (!UnderPointer())
+                MouseLeave(0);
+        });
         return;
+    }
     ErrorReport::guard([this] { MouseLeave(0); });
+}
+
+bool TBoardHighlight::UnderPointer() const
+{
+    return QApplication::widgetAt(QCursor::pos()) == this;
 }
 
 void TBoardHighlight::mousePressEvent(QMouseEvent *event)

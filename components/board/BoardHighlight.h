@@ -75,6 +75,7 @@ protected:
 
 private:
     bool OnBoardImage() const;
+    bool UnderPointer() const;
     void PrepareHighlight();
     void RenderImages();
     void PinAndFocus();

@@ -4,11 +4,13 @@
 #include "BoardHighlight.h"
 #include "BoardImage.h"
 #include "ErrorReport.h"
+#include "GrabEnd.h"
 #include "RadioPanel.h"
+#include "WindowManager.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -28,7 +30,12 @@ constexpr int PanellessGap = 38;
 
 } // namespace
 
-TPopupForm::TPopupForm(TBoardHighlight *owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), m_owner(owner)
+// A sizeable tool window with a title and a close box only: no minimise or maximise button
+// takes room from the caption.
+TPopupForm::TPopupForm(TBoardHighlight *owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      m_owner(owner)
 {
     // A window does not inherit its owner's font; the panel it takes in was laid out in the
     // page's font, so the popup uses that font too.
@@ -37,19 +44,21 @@ TPopupForm::TPopupForm(TBoardHighlight *owner) : QWidget(owner, Qt::Tool | Qt::W
 
 void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds)
 {
+    // Sizes below are outer sizes, the window manager's frame included.
+    const QMargins frame = ExpectedFrame();
     int memoHeight = PanellessMemoHeight;
     QPoint panelPlace;
     if (panel) {
         panelPlace = panel->pos();
         memoHeight = HostPanel(panel);
     } else {
-        resize(MinimumWidth, PanellessHeight);
+        resize(QSize(MinimumWidth, PanellessHeight).shrunkBy(frame));
     }
 
     setWindowTitle(m_owner->PopupCaption());
-    const QSize outer(qMax(MinimumWidth, width()), qMax(MinimumHeight, height()));
-    resize(outer);
-    setMinimumSize(outer);
+    const QSize outer = size().grownBy(frame).expandedTo(QSize(MinimumWidth, MinimumHeight));
+    resize(outer.shrunkBy(frame));
+    setMinimumSize(size());
     setProperty("Tag", static_cast<int>(m_owner->HighlightType()));
 
     // With a panel the popup opens where the panel stands in the page layout, moved as far as
@@ -59,7 +68,7 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
         shift = QPoint(board->DesignLeft(), board->DesignTop()) - panelPlace;
     if (!panel)
         shift = QPoint(0, -(boardBounds.height() + PanellessGap));
-    move(boardBounds.topLeft() - shift);
+    m_place = boardBounds.topLeft() - shift;
 
     BuildControls(memoHeight);
     KeepOnScreen();
@@ -129,23 +138,46 @@ void TPopupForm::BuildControls(int memoHeight)
         m_memo->setPlainText(m_panel->Lines().join(u'\n'));
 }
 
+QMargins TPopupForm::ExpectedFrame() const
+{
+    // Before its first showing a window knows no frame; a tool window already on the screen has
+    // the one the window manager gives this kind of window.
+    if (m_frameKnown)
+        return WindowManager::frameOf(this);
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && window->windowType() == Qt::Tool &&
+            !WindowManager::frameOf(window).isNull())
+            return WindowManager::frameOf(window);
+    }
+    return {};
+}
+
+// Placed from where it was meant to stand, not from where it stands: while the window manager
+// frames the window, its position passes through values of the reframing.
 void TPopupForm::KeepOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QSize area = screen->geometry().size();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size().grownBy(ExpectedFrame());
     const auto clamp = [](int position, int extent, int limit) {
         if (position < 0)
             return 0;
         return position + extent > limit ? limit - extent : position;
     };
-    move(clamp(x(), outer.width(), area.width()), clamp(y(), outer.height(), area.height()));
+    move(clamp(m_place.x(), outer.width(), area.width()), clamp(m_place.y(), outer.height(), area.height()));
 }
 
 bool TPopupForm::event(QEvent *event)
 {
+    // The window manager adds its frame after the window is mapped; once it is known the popup
+    // is kept on the screen with it. Without a window manager no frame ever comes.
+    if (!m_frameKnown && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        !WindowManager::frameOf(this).isNull()) {
+        m_frameKnown = true;
+        ErrorReport::guard([this] { KeepOnScreen(); });
+    }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
         ErrorReport::guard([&] {
@@ -160,12 +192,25 @@ bool TPopupForm::event(QEvent *event)
 
 void TPopupForm::leaveEvent(QEvent *event)
 {
-    // Leaving a control inside the popup reaches here too; only leaving the window counts.
-    if (m_enteredFromHighlight && !frameGeometry().contains(QCursor::pos())) {
-        ClosePopup();
-        return;
+    // Leaving a control inside the popup reaches here too; only leaving the window counts. A list
+    // dropped down from the popup reports a leave while the pointer stays inside, and none when
+    // it moves out during the grab: the pointer's place is looked at again when the list closes.
+    if (m_enteredFromHighlight) {
+        if (PointerOutside()) {
+            ClosePopup();
+            return;
+        }
+        TGrabEnd::Await(this, [this] {
+            if (m_enteredFromHighlight && isVisible() && PointerOutside())
+                ClosePopup();
+        });
     }
     QWidget::leaveEvent(event);
+}
+
+bool TPopupForm::PointerOutside() const
+{
+    return !frameGeometry().contains(QCursor::pos());
 }
 
 void TPopupForm::ClosePopup()
@@ -179,6 +224,8 @@ void TPopupForm::ClosePopup()
 
 void TPopupForm::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
+    // The accepted close only hides the window, as a popup's close should; a refused one would
+    // also stop the application from closing its windows when the program ends.
+    event->accept();
     ErrorReport::guard([this] { ClosePopup(); });
 }

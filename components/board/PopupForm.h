@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -45,7 +46,9 @@ protected:
 private:
     int HostPanel(TRadioPanel *panel);
     void BuildControls(int memoHeight);
+    QMargins ExpectedFrame() const;
     void KeepOnScreen();
+    bool PointerOutside() const;
 
     QPointer<TBoardHighlight> m_owner;
     QPointer<TRadioPanel> m_panel;
@@ -53,4 +56,7 @@ private:
     QPushButton *m_done = nullptr;
     QPlainTextEdit *m_memo = nullptr;
     bool m_enteredFromHighlight = false;
+    bool m_frameKnown = false;
+    // Where the popup's frame stands before it is kept on the screen.
+    QPoint m_place;
 };

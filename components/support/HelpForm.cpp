@@ -127,4 +127,8 @@ void THelpForm::showEvent(QShowEvent *event)
         move(frame.topLeft());
     }
     QWidget::showEvent(event);
+    // Whoever shows the help, the timer or the menu, the reader's next key is for it: Escape or
+    // Enter starts the walk at once. A window manager may otherwise leave the focus where it was.
+    raise();
+    activateWindow();
 }

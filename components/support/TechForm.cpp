@@ -39,3 +39,18 @@ void TTechForm::keyPressEvent(QKeyEvent *event)
     else
         QWidget::keyPressEvent(event);
 }
+
+void TTechForm::showEvent(QShowEvent *event)
+{
+    // A window never placed stands where the system puts it: on a bare X server, and under
+    // window managers that find no free room beside a maximised main window, that is the
+    // screen's corner, over the main window's menu. It opens centred on the main window instead,
+    // and later where the user left it.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    QWidget::showEvent(event);
+}

@@ -20,8 +20,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    bool m_placed = false;
     QPlainTextEdit *m_techMemo;
     QPushButton *m_closeButton;
 };

@@ -72,7 +72,8 @@ else
     check_tree "$scratch/deb/usr" "Debian package"
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for library in libqt6printsupport6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-dejavu-core; do
+    for library in libqt6printsupport6 libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 fonts-liberation2 \
+        fonts-dejavu-core; do
         grep -q "$library" <<<"$depends" || fail "the package does not depend on $library"
     done
 fi

@@ -6,7 +6,9 @@
 #include "TMainForm.h"
 #include "WarningTrap.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,6 +33,9 @@ private Q_SLOTS:
     void popupOpensWhereItsPanelStands();
     void walkWrapsAroundTheSevenOptions();
     void startOpensTheFirstOption();
+    void endOfAGrabDecidesWhetherTheRingWasLeft_data();
+    void endOfAGrabDecidesWhetherTheRingWasLeft();
+    void listClosedOutsideAPopupEnteredFromItsRingClosesIt();
 
 private:
     TBoardImage *board() const { return form->findChild<TBoardImage *>("BoardImage1"); }
@@ -38,6 +43,7 @@ private:
     QList<TBoardHighlight *> rings() const { return board()->findChildren<TBoardHighlight *>(); }
     QMenu *settingsMenu() const { return form->findChild<QMenu *>("Settings1"); }
     void hideHelp();
+    QWidget *openGrab(bool menu, TPopupForm *popup);
 
     std::unique_ptr<TMainForm> form;
 };
@@ -216,6 +222,90 @@ void TestBoardPage::startOpensTheFirstOption()
     QVERIFY(first->Popup() && first->Popup()->isVisible());
     QVERIFY(first->Pinned());
     QVERIFY(settingsMenu()->actions().first()->isChecked());
+}
+
+// Opens the Settings menu or the popup's list and reports the leave the window system sends the
+// widget under the pointer when the grab begins.
+QWidget *TestBoardPage::openGrab(bool menu, TPopupForm *popup)
+{
+    QWidget *grab = nullptr;
+    if (menu) {
+        settingsMenu()->popup(form->mapToGlobal(QPoint(40, 20)));
+        grab = settingsMenu();
+    } else {
+        auto *list = popup->findChild<QComboBox *>();
+        list->showPopup();
+        grab = list->view()->window();
+    }
+    if (!QTest::qWaitFor([grab] { return QApplication::activePopupWidget() == grab; }))
+        return nullptr;
+    // The leave reaches the widget under the pointer and each of its parents up to the window.
+    for (QWidget *left = QApplication::widgetAt(QCursor::pos()); left;
+         left = left->isWindow() ? nullptr : left->parentWidget()) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(left, &leave);
+    }
+    return grab;
+}
+
+void TestBoardPage::endOfAGrabDecidesWhetherTheRingWasLeft_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<bool>("pointerStays");
+
+    QTest::newRow("the Settings menu closed with the pointer moved off the board closes the popup") << true << false;
+    QTest::newRow("a list closed with the pointer moved off the board closes the popup") << false << false;
+    QTest::newRow("the Settings menu closed with the pointer still on the ring keeps the popup") << true << true;
+    QTest::newRow("a list opened and closed with the pointer resting on the ring keeps the popup") << false << true;
+}
+
+void TestBoardPage::endOfAGrabDecidesWhetherTheRingWasLeft()
+{
+    QFETCH(bool, menu);
+    QFETCH(bool, pointerStays);
+    TBoardHighlight *site = ring("EchoA");
+    QCursor::setPos(site->mapToGlobal(site->rect().center()));
+    QTRY_VERIFY(site->Lit());
+    TPopupForm *popup = site->Popup();
+    QTRY_VERIFY(popup && popup->isVisible());
+
+    QWidget *grab = openGrab(menu, popup);
+    QVERIFY(grab);
+    QVERIFY2(popup->isVisible(), "the leave reported at the grab closed the popup");
+    if (!pointerStays)
+        QCursor::setPos(form->mapToGlobal(QPoint(5, 740)));
+    QTest::keyClick(grab->focusWidget() ? grab->focusWidget() : grab, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    if (pointerStays) {
+        QTest::qWait(50);
+        QVERIFY(popup->isVisible());
+        QVERIFY(site->Lit());
+        QVERIFY(!site->Pinned());
+    } else {
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!site->Lit());
+        QVERIFY(!ring("EchoB")->Lit());
+    }
+}
+
+void TestBoardPage::listClosedOutsideAPopupEnteredFromItsRingClosesIt()
+{
+    TBoardHighlight *site = ring("Bias1");
+    QCursor::setPos(site->mapToGlobal(site->rect().center()));
+    QTRY_VERIFY(site->Popup() && site->Popup()->isVisible());
+    TPopupForm *popup = site->Popup();
+    QCursor::setPos(popup->mapToGlobal(QPoint(popup->width() / 2, popup->height() - 30)));
+    QTRY_VERIFY(site->Pinned());
+    QVERIFY(popup->EnteredFromHighlight());
+
+    QWidget *grab = openGrab(false, popup);
+    QVERIFY(grab);
+    QVERIFY(popup->isVisible());
+    QCursor::setPos(form->mapToGlobal(QPoint(5, 740)));
+    QTest::keyClick(grab->focusWidget() ? grab->focusWidget() : grab, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(!site->Lit());
 }
 
 QTEST_MAIN(TestBoardPage)

@@ -1,11 +1,42 @@
+#include "BoardHighlight.h"
+#include "HelpForm.h"
+#include "PopupForm.h"
+#include "SetupSupporter.h"
 #include "TMainForm.h"
+#include "TechForm.h"
 #include "WarningTrap.h"
 #include "ui_TMainForm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// What may be up on the screen when the user ends the program.
+enum Scene : int {
+    HoveredPopup = 1,
+    ThreePinnedPopups = 2,
+    HelpWindow = 4,
+    SupportWindow = 8,
+    DroppedDownList = 16,
+    OpenSettingsMenu = 32,
+};
+
+QStringList visibleWindows()
+{
+    QStringList shown;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            shown << window->metaObject()->className() + QStringLiteral(" ") + window->windowTitle();
+    }
+    return shown;
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -16,6 +47,9 @@ private Q_SLOTS:
     void shellSettings();
     void storedMenu();
     void exitClosesTheWindow();
+    void endingTheProgramClosesEveryWindow_data();
+    void endingTheProgramClosesEveryWindow();
+    void closingAPopupByItselfOnlyHidesIt();
 };
 
 void TestMainWindow::layoutLoadsWithoutWarnings()
@@ -72,6 +106,98 @@ void TestMainWindow::exitClosesTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.layout().Exit2->trigger();
     QVERIFY(!form.isVisible());
+}
+
+void TestMainWindow::endingTheProgramClosesEveryWindow_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<bool>("byExit");
+
+    const struct
+    {
+        const char *name;
+        int scene;
+    } scenes[] = {
+        {"a hovered popup", HoveredPopup},
+        {"three pinned popups", ThreePinnedPopups},
+        {"a popup and the help window", HoveredPopup | HelpWindow},
+        {"the help and support windows", HelpWindow | SupportWindow},
+        {"a list dropped down in a pinned popup", ThreePinnedPopups | DroppedDownList},
+        {"the Settings menu open over a popup", HoveredPopup | OpenSettingsMenu},
+    };
+    for (const auto &row : scenes) {
+        QTest::addRow("File > Exit with %s", row.name) << row.scene << true;
+        QTest::addRow("the close box with %s", row.name) << row.scene << false;
+    }
+}
+
+// When the last main window closes, Qt quits by closing every remaining window and gives up at
+// the first that refuses; closeAllWindows() is that same pass.
+void TestMainWindow::endingTheProgramClosesEveryWindow()
+{
+    QFETCH(int, scene);
+    QFETCH(bool, byExit);
+    TMainForm form;
+    form.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *support = form.findChild<TSetupSupporter *>("SetSup");
+    QTRY_VERIFY(support->HelpForm() && support->HelpForm()->isVisible());
+    support->HelpForm()->setVisible(scene & HelpWindow);
+    if (scene & SupportWindow)
+        form.layout().TechnicalSupport1->trigger();
+
+    const auto ring = [&form](const char *name) { return form.findChild<TBoardHighlight *>(name); };
+    if (scene & HoveredPopup)
+        ring("CommProtA")->MouseEnter(0);
+    if (scene & ThreePinnedPopups) {
+        for (const char *name : {"RTSA", "Bias1", "TermA"})
+            ring(name)->Click();
+        QVERIFY(ring("RTSA")->Popup()->isVisible());
+    }
+    if (scene & DroppedDownList) {
+        auto *list = ring("TermA")->Popup()->findChild<QComboBox *>();
+        QVERIFY(list);
+        list->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+    }
+    if (scene & OpenSettingsMenu) {
+        QMenu *settings = form.findChild<QMenu *>("Settings1");
+        QVERIFY(settings);
+        settings->popup(form.mapToGlobal(QPoint(40, 20)));
+        QTRY_VERIFY(QApplication::activePopupWidget() == settings);
+    }
+
+    if (byExit)
+        form.layout().Exit2->trigger();
+    else
+        QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    QApplication::closeAllWindows();
+    QVERIFY2(visibleWindows().isEmpty(), qPrintable(visibleWindows().join(", ")));
+}
+
+void TestMainWindow::closingAPopupByItselfOnlyHidesIt()
+{
+    TMainForm form;
+    form.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TBoardHighlight *ring = form.findChild<TBoardHighlight *>("EchoA");
+    ring->Click();
+    QPointer<TPopupForm> popup = ring->Popup();
+    QVERIFY(popup && popup->isVisible());
+
+    QVERIFY(popup->close());
+    QVERIFY(popup);
+    QVERIFY(!popup->isVisible());
+    QVERIFY(!ring->Lit());
+    QVERIFY(form.isVisible());
+
+    // The hidden popup is the one shown again, where it was.
+    const QPoint place = popup->pos();
+    ring->MouseEnter(0);
+    QCOMPARE(ring->Popup(), popup.data());
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), place);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void helpMenuShowsTheWindows();
     void visibleWindowIsLeftAlone_data();
     void visibleWindowIsLeftAlone();
+    void supportWindowLeavesTheMenuBarFree();
 };
 
 void TestSupportMain::cardPageSettings()
@@ -188,6 +190,25 @@ void TestSupportMain::visibleWindowIsLeftAlone()
     (help ? form.layout().Howtousethisprogram1 : form.layout().TechnicalSupport1)->trigger();
     QVERIFY(window->isVisible());
     QCOMPARE(QApplication::activeWindow(), other);
+}
+
+// With no window manager to place it, the support window would open in the screen's corner,
+// over the menu bar.
+void TestSupportMain::supportWindowLeavesTheMenuBarFree()
+{
+    TMainForm form;
+    form.setGeometry(40, 30, 1000, 700);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TSetupSupporter *support = supporterOf(form);
+    QTRY_VERIFY(support->TechForm());
+
+    form.layout().TechnicalSupport1->trigger();
+    TTechForm *tech = support->TechForm();
+    QVERIFY(tech->isVisible());
+    const QRect menuBar(form.menuBar()->mapToGlobal(QPoint()), form.menuBar()->size());
+    QVERIFY(!tech->frameGeometry().intersects(menuBar));
+    QCOMPARE(tech->frameGeometry().center(), form.frameGeometry().center());
 }
 
 QTEST_MAIN(TestSupportMain)

@@ -1,0 +1,454 @@
+// The real program on the desktops people use: run on a bare X server and under a window
+// manager (the runner chooses, see with-openbox.sh), on a large and on a small screen. It is
+// driven from outside with xdotool and wmctrl; places and frames are read from the X server.
+// The program runs at scale 1: sizes below are screen pixels.
+#include "Desktop.h"
+#include "WindowManagerView.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int WindowWait = 30000;
+constexpr int PollInterval = 100;
+// Ending the program is at once; the bound leaves room for a loaded machine.
+constexpr int EndWait = 8000;
+
+const QString MainCaption = QStringLiteral("Setup");
+const QString HelpCaption = QStringLiteral("Instructions for Settings utility");
+const QString SupportCaption = QStringLiteral("Technical Support");
+const QString FirstOption = QStringLiteral("Communication Protocol");
+
+// The options in the order of the Settings menu, with their underlined letters.
+const QStringList Options = {QStringLiteral("Communication Protocol"),
+                             QStringLiteral("Auto RTS"),
+                             QStringLiteral("Echo"),
+                             QStringLiteral("Bias"),
+                             QStringLiteral("Port Termination"),
+                             QStringLiteral("IRQ Level"),
+                             QStringLiteral("Base Address")};
+const QStringList Mnemonics = {QStringLiteral("c"), QStringLiteral("r"), QStringLiteral("e"), QStringLiteral("b"),
+                               QStringLiteral("p"), QStringLiteral("i"), QStringLiteral("a")};
+
+// The arrow of the protocol choice's combo box inside its popup (the box stands at (19, 26),
+// 137 x 21, in the panel); a click on its text field opens no list.
+const QPoint ProtocolListInPopup(19 + 137 - 8, 26 + 10);
+// A point on the "File" title of the main window's menu bar, from the client area's corner,
+// and the height of the band the menu bar takes.
+const QPoint FileTitle(16, 10);
+constexpr int MenuBarBand = 20;
+const QSize LayoutSize(831, 606);
+
+enum Scene : int {
+    OnePopup = 1,
+    ThreePopups = 2,
+    HelpBack = 4,
+    HelpUp = 8,
+    SupportUp = 16,
+    ListDown = 32,
+};
+
+enum class Ending { FileExit, CloseRequest };
+
+} // namespace
+
+class tst_desktops : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void endingTheProgramLeavesNoWindow_data();
+    void endingTheProgramLeavesNoWindow();
+    void helpHasTheFocusSoEscapeOpensTheFirstOption();
+    void everyPopupLiesWhollyOnTheScreen_data();
+    void everyPopupLiesWhollyOnTheScreen();
+    void closingAPopupLeavesTheProgramRunning();
+    void technicalSupportLeavesTheMenuBarFree();
+    void restoredMainWindowStandsCentredAtItsLayoutSize();
+
+private:
+    bool start();
+    void stop();
+    bool fail(const QString &what);
+    bool waitUntil(const std::function<bool()> &condition, int timeout = WindowWait);
+    bool isShown(const QString &caption) const;
+    QString shownWindow(const QString &caption) const;
+    QString newWindow(const QStringList &before);
+    bool openMenu(const QString &keys, QString &menu);
+    bool openFromMenu(const QString &keys, const QString &entry, const QString &caption);
+    bool dismissHelp();
+    bool setUp(int scene);
+    bool chooseFileExit();
+
+    QProcess *program = nullptr;
+    QString mainWindow;
+    QString problem;
+};
+
+void tst_desktops::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "runs on an X display: start it through run-on-xvfb.sh");
+    for (const char *tool : {"xdotool", "xwininfo", "xprop", "wmctrl"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+    qInfo("%s, screen %dx%d", WindowManagerView::managerRuns() ? "under a window manager" : "bare X server",
+          QGuiApplication::primaryScreen()->geometry().width(), QGuiApplication::primaryScreen()->geometry().height());
+}
+
+void tst_desktops::cleanup()
+{
+    stop();
+}
+
+bool tst_desktops::fail(const QString &what)
+{
+    problem = what;
+    return false;
+}
+
+bool tst_desktops::waitUntil(const std::function<bool()> &condition, int timeout)
+{
+    QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(PollInterval);
+    }
+    return true;
+}
+
+bool tst_desktops::isShown(const QString &caption) const
+{
+    return !Desktop::windows(caption).isEmpty();
+}
+
+QString tst_desktops::shownWindow(const QString &caption) const
+{
+    const QStringList found = Desktop::windows(caption);
+    return found.isEmpty() ? QString() : found.first();
+}
+
+QString tst_desktops::newWindow(const QStringList &before)
+{
+    QString found;
+    waitUntil([&] {
+        for (const QString &window : Desktop::mappedWindows()) {
+            if (!before.contains(window)) {
+                found = window;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+bool tst_desktops::start()
+{
+    stop();
+    program = new QProcess(this);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
+    program->setProcessEnvironment(environment);
+    program->setProcessChannelMode(QProcess::MergedChannels);
+    program->start(QStringLiteral(SETUP_EXECUTABLE), QStringList());
+    if (!program->waitForStarted(WindowWait))
+        return fail(QStringLiteral("the program did not start: ") + program->errorString());
+
+    // Qt names uncaptioned windows after the program as well; the main window is the largest.
+    const bool mapped = waitUntil([this] {
+        mainWindow.clear();
+        int largest = 0;
+        for (const QString &window : Desktop::windows(MainCaption)) {
+            const QRect place = WindowManagerView::clientGeometry(window);
+            if (place.width() * place.height() > largest) {
+                largest = place.width() * place.height();
+                mainWindow = window;
+            }
+        }
+        return largest > 0;
+    });
+    if (!mapped)
+        return fail(QStringLiteral("the main window was never mapped"));
+    // The help window opens by itself shortly after start; every scene starts from it.
+    if (!waitUntil([this] { return isShown(HelpCaption); }))
+        return fail(QStringLiteral("the help window never opened"));
+    return true;
+}
+
+void tst_desktops::stop()
+{
+    if (!program)
+        return;
+    if (program->state() != QProcess::NotRunning) {
+        program->kill();
+        program->waitForFinished(WindowWait);
+    }
+    const QByteArray output = program->readAll();
+    if (QTest::currentTestFailed() && !output.isEmpty())
+        qInfo("The program's output:\n%s", output.constData());
+    delete program;
+    program = nullptr;
+}
+
+bool tst_desktops::openMenu(const QString &keys, QString &menu)
+{
+    // An open menu is a window of its own: the one that was not mapped before the keys.
+    const QStringList before = Desktop::mappedWindows();
+    Desktop::focus(mainWindow);
+    Desktop::key(keys);
+    menu = newWindow(before);
+    return !menu.isEmpty() || fail(keys + QStringLiteral(" opened no menu"));
+}
+
+bool tst_desktops::openFromMenu(const QString &keys, const QString &entry, const QString &caption)
+{
+    QString menu;
+    if (!openMenu(keys, menu))
+        return false;
+    Desktop::key(entry);
+    if (!waitUntil([&] { return isShown(caption) && !Desktop::mappedWindows().contains(menu); }))
+        return fail(keys + u' ' + entry + QStringLiteral(" did not show ") + caption);
+    return true;
+}
+
+bool tst_desktops::dismissHelp()
+{
+    Desktop::focus(shownWindow(HelpCaption));
+    Desktop::key(QStringLiteral("Escape"));
+    if (!waitUntil([this] { return !isShown(HelpCaption) && isShown(FirstOption); }))
+        return fail(QStringLiteral("Escape did not turn the help window into the first popup"));
+    return true;
+}
+
+bool tst_desktops::setUp(int scene)
+{
+    if (scene & (OnePopup | ThreePopups | ListDown | HelpBack)) {
+        if (!dismissHelp())
+            return false;
+    }
+    if (scene & ThreePopups) {
+        for (const int option : {1, 2}) {
+            if (!openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(option), Options.at(option)))
+                return false;
+        }
+    }
+    if ((scene & HelpBack) && !openFromMenu(QStringLiteral("alt+h"), QStringLiteral("o"), HelpCaption))
+        return false;
+    if ((scene & SupportUp) && !openFromMenu(QStringLiteral("alt+h"), QStringLiteral("t"), SupportCaption))
+        return false;
+    if (scene & ListDown) {
+        const QStringList before = Desktop::mappedWindows();
+        const QRect popup = WindowManagerView::clientGeometry(shownWindow(FirstOption));
+        Desktop::click(popup.topLeft() + ProtocolListInPopup);
+        if (newWindow(before).isEmpty())
+            return fail(QStringLiteral("the protocol list did not drop down"));
+    }
+    for (const QString &caption : {HelpCaption, SupportCaption}) {
+        const bool wanted = caption == HelpCaption ? bool(scene & (HelpUp | HelpBack)) : bool(scene & SupportUp);
+        if (isShown(caption) != wanted)
+            return fail(caption + (wanted ? QStringLiteral(" is not shown") : QStringLiteral(" is shown")));
+    }
+    return true;
+}
+
+bool tst_desktops::chooseFileExit()
+{
+    // As a user does it: a click on "File" (a first click only closes a list that is down),
+    // then the Exit entry by its letter.
+    const QPoint file = WindowManagerView::clientGeometry(mainWindow).topLeft() + FileTitle;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QStringList before = Desktop::mappedWindows();
+        Desktop::click(file);
+        if (!newWindow(before).isEmpty()) {
+            Desktop::key(QStringLiteral("e"));
+            return true;
+        }
+    }
+    return fail(QStringLiteral("a click on File opened no menu"));
+}
+
+void tst_desktops::endingTheProgramLeavesNoWindow_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<Ending>("ending");
+
+    const struct
+    {
+        const char *name;
+        int scene;
+    } scenes[] = {
+        {"one popup", OnePopup},
+        {"three popups", ThreePopups},
+        {"a popup and the help window", HelpBack},
+        {"the help and support windows", HelpUp | SupportUp},
+        {"a list dropped down in a popup", ListDown},
+    };
+    for (const auto &row : scenes) {
+        QTest::addRow("File > Exit with %s", row.name) << row.scene << Ending::FileExit;
+        QTest::addRow("the close request with %s", row.name) << row.scene << Ending::CloseRequest;
+    }
+}
+
+void tst_desktops::endingTheProgramLeavesNoWindow()
+{
+    QFETCH(int, scene);
+    QFETCH(Ending, ending);
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(scene), qPrintable(problem));
+
+    if (ending == Ending::FileExit)
+        QVERIFY2(chooseFileExit(), qPrintable(problem));
+    else
+        WindowManagerView::requestClose(mainWindow);
+    QVERIFY2(program->waitForFinished(EndWait), "the program did not end");
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+
+    const QStringList captions = QStringList{MainCaption, HelpCaption, SupportCaption} + Options;
+    QVERIFY2(waitUntil([&] {
+                 return std::all_of(captions.begin(), captions.end(),
+                                    [](const QString &caption) { return Desktop::windows(caption, false).isEmpty(); });
+             }),
+             "a window of the program outlived it");
+}
+
+void tst_desktops::helpHasTheFocusSoEscapeOpensTheFirstOption()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    const QString help = shownWindow(HelpCaption);
+    QProcess focused;
+    QVERIFY2(waitUntil([&] {
+                 focused.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+                 focused.waitForFinished();
+                 return QString::fromLatin1(focused.readAllStandardOutput()).trimmed() == help;
+             }),
+             "the help window did not get the keyboard focus");
+    // No click, no focus from the test: the key goes where the program put the focus.
+    Desktop::key(QStringLiteral("Escape"));
+    QVERIFY2(waitUntil([this] { return !isShown(HelpCaption) && isShown(FirstOption); }),
+             "Escape did not open Communication Protocol");
+}
+
+void tst_desktops::everyPopupLiesWhollyOnTheScreen_data()
+{
+    QTest::addColumn<QString>("option");
+    for (const QString &option : Options)
+        QTest::addRow("%s", qPrintable(option)) << option;
+}
+
+void tst_desktops::everyPopupLiesWhollyOnTheScreen()
+{
+    QFETCH(QString, option);
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    if (option != FirstOption) {
+        WindowManagerView::requestClose(shownWindow(FirstOption));
+        QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the first popup did not close");
+        QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(Options.indexOf(option)), option),
+                 qPrintable(problem));
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QString popup = shownWindow(option);
+    // The frame comes after the window is mapped, and the popup is placed again with it.
+    QRect outer;
+    const bool onScreen = waitUntil(
+        [&] {
+            outer = WindowManagerView::outerGeometry(popup);
+            const bool framed = !WindowManagerView::managerRuns() || !WindowManagerView::frameExtents(popup).isNull();
+            return framed && screen.contains(outer);
+        },
+        5000);
+    QVERIFY2(onScreen, qPrintable(QStringLiteral("%1 covers %2,%3 %4x%5")
+                                      .arg(option)
+                                      .arg(outer.x())
+                                      .arg(outer.y())
+                                      .arg(outer.width())
+                                      .arg(outer.height())));
+    QVERIFY(outer.width() >= 194 && outer.height() >= 122);
+
+    // A tool window: it asks the window manager for a title and a close box, without minimise
+    // and maximise buttons.
+    const WindowManagerView::Decoration asked = WindowManagerView::decorationAsked(popup);
+    QVERIFY(asked.title);
+    QVERIFY(asked.close);
+    QVERIFY(!asked.minimise);
+    QVERIFY(!asked.maximise);
+}
+
+void tst_desktops::closingAPopupLeavesTheProgramRunning()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(FirstOption));
+    QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the popup did not close");
+    QTest::qWait(500);
+    QCOMPARE(program->state(), QProcess::Running);
+    QVERIFY(isShown(MainCaption));
+    // The hidden popup comes back from the menu.
+    QVERIFY2(openFromMenu(QStringLiteral("alt+s"), QStringLiteral("c"), FirstOption), qPrintable(problem));
+}
+
+void tst_desktops::technicalSupportLeavesTheMenuBarFree()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    QVERIFY2(openFromMenu(QStringLiteral("alt+h"), QStringLiteral("t"), SupportCaption), qPrintable(problem));
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    const QRect menuBar(main.topLeft(), QSize(main.width(), MenuBarBand));
+    const QString support = shownWindow(SupportCaption);
+    QRect outer;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     outer = WindowManagerView::outerGeometry(support);
+                     return !outer.isEmpty() && !outer.intersects(menuBar);
+                 },
+                 5000),
+             qPrintable(QStringLiteral("Technical Support at %1,%2 %3x%4 covers the menu bar")
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())));
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(outer));
+}
+
+void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
+{
+    if (!WindowManagerView::managerRuns())
+        QSKIP("without a window manager nothing maximises or restores the main window");
+    QVERIFY2(start(), qPrintable(problem));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect maximised = WindowManagerView::outerGeometry(mainWindow);
+
+    WindowManagerView::restore(mainWindow);
+    // The layout size, cut to the screen, centred on it; openbox here keeps no panel, so the work
+    // area is the whole screen.
+    QRect expected(QPoint(), LayoutSize.boundedTo(screen.size()));
+    expected.moveTopLeft(QPoint((screen.width() - expected.width()) / 2, (screen.height() - expected.height()) / 2));
+    QRect outer;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     outer = WindowManagerView::outerGeometry(mainWindow);
+                     return outer == expected;
+                 },
+                 5000),
+             qPrintable(QStringLiteral("restored to %1,%2 %3x%4, maximised it was %5x%6")
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())
+                            .arg(maximised.width())
+                            .arg(maximised.height())));
+    QVERIFY(screen.contains(outer));
+}
+
+QTEST_MAIN(tst_desktops)
+#include "tst_desktops.moc"

@@ -1,0 +1,81 @@
+// The program on a Wayland compositor (run-on-weston.sh starts a headless one and removes the X
+// display): no client may place its windows there, but the guide must still run. No tool drives
+// another client's input on Wayland, so the page runs in this process on the compositor; the
+// real executable is started as well, for what it says on standard error.
+#include "BoardHighlight.h"
+#include "HelpForm.h"
+#include "PopupForm.h"
+#include "SetupSupporter.h"
+#include "TMainForm.h"
+#include "ui_TMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QProcess>
+#include <QtTest>
+
+class tst_waylandsmoke : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void startsOpensTheFirstPopupAndEnds();
+    void theProgramSaysOnceThatTheCompositorPlacesWindows();
+};
+
+void tst_waylandsmoke::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName().startsWith(QLatin1String("wayland")),
+             qPrintable(QGuiApplication::platformName() + QStringLiteral(": start it through run-on-weston.sh")));
+}
+
+void tst_waylandsmoke::startsOpensTheFirstPopupAndEnds()
+{
+    TMainForm form;
+    form.ShowMaximizedOnWorkArea();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    auto *support = form.findChild<TSetupSupporter *>("SetSup");
+    QTRY_VERIFY(support->HelpForm() && support->HelpForm()->isVisible());
+    THelpForm *help = support->HelpForm();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+
+    TBoardHighlight *first = form.findChild<TBoardHighlight *>("CommProtA");
+    QTRY_VERIFY(first->Popup() && first->Popup()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(first->Popup()));
+    QVERIFY(!help->isVisible());
+
+    // Exit closes the main window; Qt then closes every other window on its way out.
+    form.layout().Exit2->trigger();
+    QVERIFY(!form.isVisible());
+    QApplication::closeAllWindows();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+}
+
+void tst_waylandsmoke::theProgramSaysOnceThatTheCompositorPlacesWindows()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SETUP_EXECUTABLE), QStringList());
+    QVERIFY(program.waitForStarted());
+
+    const QByteArray notice = "the Wayland compositor places the windows";
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains(notice), 30000);
+    // The help window opens a moment after start; the notice is not repeated for it.
+    QTest::qWait(1000);
+    said += program.readAllStandardError();
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(said.count(notice), 1);
+    program.kill();
+    program.waitForFinished();
+}
+
+QTEST_MAIN(tst_waylandsmoke)
+#include "tst_waylandsmoke.moc"
