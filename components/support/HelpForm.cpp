@@ -1,6 +1,7 @@
 #include "HelpForm.h"
 
 #include "Anchors.h"
+#include "CentreOnOwner.h"
 #include "ErrorReport.h"
 #include "FitToControls.h"
 #include "ShowFirstPopup.h"
@@ -122,9 +123,7 @@ void THelpForm::showEvent(QShowEvent *event)
     // Centred on the main window the first time; later it opens where the user left it.
     if (!m_placed && parentWidget()) {
         m_placed = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-        move(frame.topLeft());
+        CentreOnOwner(this);
     }
     QWidget::showEvent(event);
     // Whoever shows the help, the timer or the menu, the reader's next key is for it: Escape or

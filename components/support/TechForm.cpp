@@ -1,6 +1,7 @@
 #include "TechForm.h"
 
 #include "Anchors.h"
+#include "CentreOnOwner.h"
 #include "FitToControls.h"
 
 #include <QKeyEvent>
@@ -48,9 +49,7 @@ void TTechForm::showEvent(QShowEvent *event)
     // and later where the user left it.
     if (!m_placed && parentWidget()) {
         m_placed = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
-        move(frame.topLeft());
+        CentreOnOwner(this);
     }
     QWidget::showEvent(event);
 }

@@ -4,9 +4,8 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(E2E_XCB REQUIRED IMPORTED_TARGET xcb)
 
-add_executable(tst_desktops tst_desktops.cpp Desktop.cpp Desktop.h WindowManagerView.cpp WindowManagerView.h)
-target_link_libraries(tst_desktops PRIVATE Qt6::Gui Qt6::Test PkgConfig::E2E_XCB)
-target_compile_definitions(tst_desktops PRIVATE SETUP_EXECUTABLE="$<TARGET_FILE:Setup>")
+add_executable(tst_desktops tst_desktops.cpp WindowManagerView.cpp WindowManagerView.h)
+target_link_libraries(tst_desktops PRIVATE e2edesktop PkgConfig::E2E_XCB)
 set_target_properties(tst_desktops PROPERTIES AUTOUIC OFF)
 add_dependencies(tst_desktops Setup)
 

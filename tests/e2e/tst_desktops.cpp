@@ -3,6 +3,7 @@
 // driven from outside with xdotool and wmctrl; places and frames are read from the X server.
 // The program runs at scale 1: sizes below are screen pixels.
 #include "Desktop.h"
+#include "ProgramUnderTest.h"
 #include "WindowManagerView.h"
 
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int WindowWait = 30000;
-constexpr int PollInterval = 100;
 // Ending the program is at once; the bound leaves room for a loaded machine.
 constexpr int EndWait = 8000;
 
@@ -76,9 +76,7 @@ private Q_SLOTS:
 
 private:
     bool start();
-    void stop();
     bool fail(const QString &what);
-    bool waitUntil(const std::function<bool()> &condition, int timeout = WindowWait);
     bool isShown(const QString &caption) const;
     QString shownWindow(const QString &caption) const;
     QString newWindow(const QStringList &before);
@@ -88,7 +86,7 @@ private:
     bool setUp(int scene);
     bool chooseFileExit();
 
-    QProcess *program = nullptr;
+    ProgramUnderTest program;
     QString mainWindow;
     QString problem;
 };
@@ -104,24 +102,13 @@ void tst_desktops::initTestCase()
 
 void tst_desktops::cleanup()
 {
-    stop();
+    program.stop();
 }
 
 bool tst_desktops::fail(const QString &what)
 {
     problem = what;
     return false;
-}
-
-bool tst_desktops::waitUntil(const std::function<bool()> &condition, int timeout)
-{
-    QDeadlineTimer deadline(timeout);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(PollInterval);
-    }
-    return true;
 }
 
 bool tst_desktops::isShown(const QString &caption) const
@@ -152,29 +139,12 @@ QString tst_desktops::newWindow(const QStringList &before)
 
 bool tst_desktops::start()
 {
-    stop();
-    program = new QProcess(this);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
-    program->setProcessEnvironment(environment);
-    program->setProcessChannelMode(QProcess::MergedChannels);
-    program->start(QStringLiteral(SETUP_EXECUTABLE), QStringList());
-    if (!program->waitForStarted(WindowWait))
-        return fail(QStringLiteral("the program did not start: ") + program->errorString());
+    if (const QString error = program.start(QStringLiteral("1")); !error.isEmpty())
+        return fail(error);
 
-    // Qt names uncaptioned windows after the program as well; the main window is the largest.
     const bool mapped = waitUntil([this] {
-        mainWindow.clear();
-        int largest = 0;
-        for (const QString &window : Desktop::windows(MainCaption)) {
-            const QRect place = WindowManagerView::clientGeometry(window);
-            if (place.width() * place.height() > largest) {
-                largest = place.width() * place.height();
-                mainWindow = window;
-            }
-        }
-        return largest > 0;
+        mainWindow = ProgramUnderTest::largestWindow(MainCaption, WindowManagerView::clientGeometry);
+        return !mainWindow.isEmpty();
     });
     if (!mapped)
         return fail(QStringLiteral("the main window was never mapped"));
@@ -182,21 +152,6 @@ bool tst_desktops::start()
     if (!waitUntil([this] { return isShown(HelpCaption); }))
         return fail(QStringLiteral("the help window never opened"));
     return true;
-}
-
-void tst_desktops::stop()
-{
-    if (!program)
-        return;
-    if (program->state() != QProcess::NotRunning) {
-        program->kill();
-        program->waitForFinished(WindowWait);
-    }
-    const QByteArray output = program->readAll();
-    if (QTest::currentTestFailed() && !output.isEmpty())
-        qInfo("The program's output:\n%s", output.constData());
-    delete program;
-    program = nullptr;
 }
 
 bool tst_desktops::openMenu(const QString &keys, QString &menu)
@@ -309,9 +264,9 @@ void tst_desktops::endingTheProgramLeavesNoWindow()
         QVERIFY2(chooseFileExit(), qPrintable(problem));
     else
         WindowManagerView::requestClose(mainWindow);
-    QVERIFY2(program->waitForFinished(EndWait), "the program did not end");
-    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program->exitCode(), 0);
+    QVERIFY2(program.process()->waitForFinished(EndWait), "the program did not end");
+    QCOMPARE(program.process()->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process()->exitCode(), 0);
 
     const QStringList captions = QStringList{MainCaption, HelpCaption, SupportCaption} + Options;
     QVERIFY2(waitUntil([&] {
@@ -391,7 +346,7 @@ void tst_desktops::closingAPopupLeavesTheProgramRunning()
     WindowManagerView::requestClose(shownWindow(FirstOption));
     QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the popup did not close");
     QTest::qWait(500);
-    QCOMPARE(program->state(), QProcess::Running);
+    QCOMPARE(program.process()->state(), QProcess::Running);
     QVERIFY(isShown(MainCaption));
     // The hidden popup comes back from the menu.
     QVERIFY2(openFromMenu(QStringLiteral("alt+s"), QStringLiteral("c"), FirstOption), qPrintable(problem));

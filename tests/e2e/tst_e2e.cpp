@@ -6,6 +6,7 @@
 // QT_SCALE_FACTOR the program runs with, and the screen is expected to be 1280 x 800 of the
 // program's pixels at that scale.
 #include "Desktop.h"
+#include "ProgramUnderTest.h"
 #include "ScreenShapes.h"
 
 #include <QPainter>
@@ -18,7 +19,6 @@ namespace {
 
 // A loaded two-core machine may take seconds to map a window; every wait is for a condition.
 constexpr int WindowWait = 30000;
-constexpr int PollInterval = 100;
 
 const QString MainCaption = QStringLiteral("Setup");
 const QString HelpCaption = QStringLiteral("Instructions for Settings utility");
@@ -125,10 +125,8 @@ private Q_SLOTS:
 
 private:
     bool start();
-    void stop();
     bool calm();
     bool fail(const QString &what);
-    bool waitUntil(const std::function<bool()> &condition, int timeout = WindowWait);
 
     bool locateBoard();
     bool isShown(const QString &caption) const;
@@ -148,7 +146,7 @@ private:
     QString scaleText = QStringLiteral("1");
     QImage boardPicture;
 
-    QProcess *program = nullptr;
+    ProgramUnderTest program;
     QString mainWindow;
     QRect mainGeometry;
     QPoint boardOrigin;
@@ -171,29 +169,18 @@ void tst_e2e::cleanup()
 {
     // A failed step may leave the program in any state: the next test starts a fresh one.
     if (QTest::currentTestFailed())
-        stop();
+        program.stop();
 }
 
 void tst_e2e::cleanupTestCase()
 {
-    stop();
+    program.stop();
 }
 
 bool tst_e2e::fail(const QString &what)
 {
     problem = what;
     return false;
-}
-
-bool tst_e2e::waitUntil(const std::function<bool()> &condition, int timeout)
-{
-    QDeadlineTimer deadline(timeout);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(PollInterval);
-    }
-    return true;
 }
 
 QPoint tst_e2e::scaled(const QPoint &logical) const
@@ -254,52 +241,20 @@ bool tst_e2e::locateBoard()
 
 bool tst_e2e::start()
 {
-    stop();
-    program = new QProcess(this);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleText);
-    program->setProcessEnvironment(environment);
-    program->setProcessChannelMode(QProcess::MergedChannels);
-    program->start(QStringLiteral(SETUP_EXECUTABLE), QStringList());
-    if (!program->waitForStarted(WindowWait))
-        return fail(QStringLiteral("the program did not start: ") + program->errorString());
+    if (const QString error = program.start(scaleText); !error.isEmpty())
+        return fail(error);
     helpDismissed = false;
 
-    // Qt names uncaptioned windows after the program as well; the main window is the largest.
     const bool mapped = waitUntil([this] {
-        mainWindow.clear();
-        int largest = 0;
-        for (const QString &window : Desktop::windows(MainCaption)) {
-            const QRect place = Desktop::geometry(window);
-            if (place.width() * place.height() > largest) {
-                largest = place.width() * place.height();
-                mainWindow = window;
-                mainGeometry = place;
-            }
-        }
-        return largest > 0;
+        mainWindow = ProgramUnderTest::largestWindow(MainCaption, Desktop::geometry);
+        mainGeometry = Desktop::geometry(mainWindow);
+        return !mainWindow.isEmpty();
     });
     if (!mapped)
         return fail(QStringLiteral("the main window was never mapped"));
     if (!waitUntil([this] { return locateBoard(); }))
         return fail(QStringLiteral("the board picture never appeared in the main window"));
     return true;
-}
-
-void tst_e2e::stop()
-{
-    if (!program)
-        return;
-    if (program->state() != QProcess::NotRunning) {
-        program->kill();
-        program->waitForFinished(WindowWait);
-    }
-    const QByteArray output = program->readAll();
-    if (QTest::currentTestFailed() && !output.isEmpty())
-        qInfo("The program's output:\n%s", output.constData());
-    delete program;
-    program = nullptr;
 }
 
 bool tst_e2e::calm()
@@ -309,10 +264,10 @@ bool tst_e2e::calm()
     if (!program) {
         if (!start())
             return false;
-    } else if (program->state() != QProcess::Running) {
+    } else if (program.process()->state() != QProcess::Running) {
         return fail(QStringLiteral("the program ended by itself with status %1:\n%2")
-                        .arg(program->exitCode())
-                        .arg(QString::fromLocal8Bit(program->readAll())));
+                        .arg(program.process()->exitCode())
+                        .arg(QString::fromLocal8Bit(program.process()->readAll())));
     }
     if (!helpDismissed) {
         // The help opens by itself shortly after start-up; wait for it so that it cannot open
@@ -612,9 +567,9 @@ void tst_e2e::fileExitEndsTheProgramWithStatusZero()
     QString menu;
     QVERIFY2(openMenu(QStringLiteral("alt+f"), menu), qPrintable(problem));
     Desktop::key(QStringLiteral("e"));
-    QVERIFY2(program->waitForFinished(WindowWait), "the program did not end");
-    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program->exitCode(), 0);
+    QVERIFY2(program.process()->waitForFinished(WindowWait), "the program did not end");
+    QCOMPARE(program.process()->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process()->exitCode(), 0);
 
     const QStringList captions = QStringList{MainCaption, HelpCaption} + Options;
     QVERIFY2(waitUntil([&] {

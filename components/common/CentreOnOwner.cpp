@@ -1,0 +1,12 @@
+#include "CentreOnOwner.h"
+
+#include <QWidget>
+
+void CentreOnOwner(QWidget *window)
+{
+    if (!window->parentWidget())
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(window->parentWidget()->window()->frameGeometry().center());
+    window->move(frame.topLeft());
+}
