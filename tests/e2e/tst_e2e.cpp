@@ -261,7 +261,7 @@ bool tst_e2e::calm()
 {
     // Running, help dismissed, every popup closed and the pointer on a blank spot. A program
     // that ended without being told to is a failure, never something to restart quietly.
-    if (!program) {
+    if (!program.process()) {
         if (!start())
             return false;
     } else if (program.process()->state() != QProcess::Running) {
