@@ -43,6 +43,10 @@ TMainForm::TMainForm(QWidget *parent)
 
     ui->setupUi(this);
     layoutSize = size();
+    normalFrameSettle = new QTimer(this);
+    normalFrameSettle->setSingleShot(true);
+    normalFrameSettle->setInterval(NormalFrameSettleMs);
+    connect(normalFrameSettle, &QTimer::timeout, this, [this] { ErrorReport::guard([this] { PlaceNormalFrame(); }); });
     LayoutReferences::Resolve(this);
     shippedBaseAddress = ui->BaseBA->BaseAddressStr();
 
@@ -102,22 +106,25 @@ void TMainForm::changeEvent(QEvent *event)
         // frame it puts around the restored window come after this change (event()).
         normalFramePending = false;
         normalFrameTries = NormalFrameTries;
+        normalFrameSettle->start();
     }
     QMainWindow::changeEvent(event);
 }
 
 bool TMainForm::event(QEvent *event)
 {
-    // Each move or resize of the restoring window manager is answered with the layout place,
-    // until the window stands there.
+    // The restoring window manager moves and resizes the window in several steps, and each answer
+    // brings more: the window is placed once they have settled, until it stands at the layout place.
     if (normalFrameTries > 0 && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
         windowState() == Qt::WindowNoState)
-        ErrorReport::guard([this] { PlaceNormalFrame(); });
+        normalFrameSettle->start();
     return QMainWindow::event(event);
 }
 
 void TMainForm::PlaceNormalFrame()
 {
+    if (normalFrameTries <= 0 || windowState() != Qt::WindowNoState)
+        return;
     const QMargins frame = WindowManager::frameOf(this);
     if (geometry().marginsAdded(frame) == normalFrame) {
         normalFrameTries = 0;

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QSet>
+#include <QTimer>
 
 #include <memory>
 
@@ -97,7 +98,10 @@ private:
     QSize layoutSize;
     // Restored from maximised the first time, the window stands at `normalFrame`, outer size.
     static constexpr int NormalFrameTries = 4;
+    // How long the window manager's moves and resizes must pause before the window is placed.
+    static constexpr int NormalFrameSettleMs = 100;
     void PlaceNormalFrame();
+    QTimer *normalFrameSettle = nullptr;
     QRect normalFrame;
     bool normalFramePending = false;
     int normalFrameTries = 0;
