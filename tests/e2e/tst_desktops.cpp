@@ -3,6 +3,7 @@
 // driven from outside with xdotool and wmctrl; places and frames are read from the X server.
 // The program runs at scale 1: sizes below are screen pixels.
 #include "Desktop.h"
+#include "PageCaptions.h"
 #include "ProgramUnderTest.h"
 #include "WindowManagerView.h"
 
@@ -19,21 +20,12 @@ constexpr int WindowWait = 30000;
 // Ending the program is at once; the bound leaves room for a loaded machine.
 constexpr int EndWait = 8000;
 
-const QString MainCaption = QStringLiteral("Setup");
-const QString HelpCaption = QStringLiteral("Instructions for Settings utility");
-const QString SupportCaption = QStringLiteral("Technical Support");
-const QString FirstOption = QStringLiteral("Communication Protocol");
-
-// The options in the order of the Settings menu, with their underlined letters.
-const QStringList Options = {QStringLiteral("Communication Protocol"),
-                             QStringLiteral("Auto RTS"),
-                             QStringLiteral("Echo"),
-                             QStringLiteral("Bias"),
-                             QStringLiteral("Port Termination"),
-                             QStringLiteral("IRQ Level"),
-                             QStringLiteral("Base Address")};
-const QStringList Mnemonics = {QStringLiteral("c"), QStringLiteral("r"), QStringLiteral("e"), QStringLiteral("b"),
-                               QStringLiteral("p"), QStringLiteral("i"), QStringLiteral("a")};
+const QString &MainCaption = PageCaptions::Main;
+const QString &HelpCaption = PageCaptions::Help;
+const QString &SupportCaption = PageCaptions::Support;
+const QString &FirstOption = PageCaptions::FirstOption;
+const QStringList &Options = PageCaptions::Options;
+const QStringList &Mnemonics = PageCaptions::Mnemonics;
 
 // The arrow of the protocol choice's combo box inside its popup (the box stands at (19, 26),
 // 137 x 21, in the panel); a click on its text field opens no list.

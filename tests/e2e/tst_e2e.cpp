@@ -6,6 +6,7 @@
 // QT_SCALE_FACTOR the program runs with, and the screen is expected to be 1280 x 800 of the
 // program's pixels at that scale.
 #include "Desktop.h"
+#include "PageCaptions.h"
 #include "ProgramUnderTest.h"
 #include "ScreenShapes.h"
 
@@ -20,21 +21,11 @@ namespace {
 // A loaded two-core machine may take seconds to map a window; every wait is for a condition.
 constexpr int WindowWait = 30000;
 
-const QString MainCaption = QStringLiteral("Setup");
-const QString HelpCaption = QStringLiteral("Instructions for Settings utility");
-const QString FirstOption = QStringLiteral("Communication Protocol");
-
-// The options in the order of the Settings menu, which is the order of the walk.
-const QStringList Options = {QStringLiteral("Communication Protocol"),
-                             QStringLiteral("Auto RTS"),
-                             QStringLiteral("Echo"),
-                             QStringLiteral("Bias"),
-                             QStringLiteral("Port Termination"),
-                             QStringLiteral("IRQ Level"),
-                             QStringLiteral("Base Address")};
-// Each option's underlined letter in the Settings menu.
-const QStringList Mnemonics = {QStringLiteral("c"), QStringLiteral("r"), QStringLiteral("e"), QStringLiteral("b"),
-                               QStringLiteral("p"), QStringLiteral("i"), QStringLiteral("a")};
+const QString &MainCaption = PageCaptions::Main;
+const QString &HelpCaption = PageCaptions::Help;
+const QString &FirstOption = PageCaptions::FirstOption;
+const QStringList &Options = PageCaptions::Options;
+const QStringList &Mnemonics = PageCaptions::Mnemonics;
 
 // The colours a drawn jumper is made of, besides its panel's background.
 constexpr QRgb ShuntColour = 0xFF800000;
