@@ -6,6 +6,7 @@
 #include "ConversionError.h"
 #include "ErrorReport.h"
 #include "HelpForm.h"
+#include "LayoutFont.h"
 #include "MessageDialog.h"
 #include "NormalPlace.h"
 #include "PageSheet.h"
@@ -37,9 +38,7 @@ TMainForm::TMainForm(QWidget *parent)
     // The layout's font is 8 points at 96 pixels per inch: a pixel size of 11. Set before the
     // layout is built, so that its controls are made and measured once, in this font, instead
     // of first in the application's font (resolving that one too) and again after a change.
-    QFont pageFont(QStringLiteral("MS Sans Serif"));
-    pageFont.setPixelSize(11);
-    setFont(pageFont);
+    setFont(LayoutFont::make(QStringLiteral("MS Sans Serif"), 11));
 
     ui->setupUi(this);
     layoutSize = size();

@@ -2,6 +2,7 @@
 
 #include "AccessibleControl.h"
 #include "Canvas.h"
+#include "LayoutFont.h"
 #include "HexAddress.h"
 
 #include <QAccessible>
@@ -110,9 +111,7 @@ quint32 TBaseAddress::AddressValue() const
 // The labels are 8 points on the screen's density: a pixel size of 11 at 96 pixels per inch.
 QFont TBaseAddress::labelFont() const
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize((8 * logicalDpiY() + 36) / 72);
-    return font;
+    return LayoutFont::make(QStringLiteral("MS Sans Serif"), (8 * logicalDpiY() + 36) / 72);
 }
 
 void TBaseAddress::paintFace(Canvas &canvas, QSize face) const

@@ -4,6 +4,7 @@
 #include "CentreOnOwner.h"
 #include "ErrorReport.h"
 #include "FitToControls.h"
+#include "LayoutFont.h"
 #include "ShowFirstPopup.h"
 
 #include <QCoreApplication>
@@ -50,10 +51,7 @@ THelpForm::THelpForm(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     m_helpLabel = new QLabel(QStringLiteral("How to use this program"), this);
     m_helpLabel->setObjectName(QStringLiteral("HelpLabel"));
     m_helpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont labelFont(QStringLiteral("Verdana"));
-    labelFont.setPixelSize(16); // 12 points at 96 pixels per inch
-    labelFont.setBold(true);
-    m_helpLabel->setFont(labelFont);
+    m_helpLabel->setFont(LayoutFont::make(QStringLiteral("Verdana"), 16, true)); // 12 points at 96 pixels per inch
 
     m_helpRich = new QTextEdit(this);
     m_helpRich->setObjectName(QStringLiteral("HelpRich"));

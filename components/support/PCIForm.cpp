@@ -2,6 +2,7 @@
 
 #include "Anchors.h"
 #include "FitToControls.h"
+#include "LayoutFont.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -16,10 +17,7 @@ TPCIForm::TPCIForm(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOn
     m_pciMemo = new QPlainTextEdit(this);
     m_pciMemo->setObjectName(QStringLiteral("PCIMemo"));
     m_pciMemo->setGeometry(8, 8, 305, 89);
-    QFont memoFont(QStringLiteral("Tahoma"));
-    memoFont.setPixelSize(13); // 10 points at 96 pixels per inch
-    memoFont.setBold(true);
-    m_pciMemo->setFont(memoFont);
+    m_pciMemo->setFont(LayoutFont::make(QStringLiteral("Tahoma"), 13, true)); // 10 points at 96 pixels per inch
     m_pciMemo->setReadOnly(true);
     m_pciMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pciMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,7 @@
 #include "RtfReader.h"
 
+#include "LayoutFont.h"
+
 #include <QColor>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -364,7 +366,9 @@ private:
 
     void commitFont()
     {
-        m_fonts[m_fontNumber] = m_fontName.trimmed();
+        // The documents name the faces they were written in; each is asked for by the installed
+        // face that draws it here.
+        m_fonts[m_fontNumber] = LayoutFont::face(m_fontName.trimmed());
         m_fontName.clear();
     }
 

@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "HelpForm.h"
 #include "HelpScaling.h"
+#include "LayoutFont.h"
 #include "MessageDialog.h"
 #include "PCIForm.h"
 #include "RtfReader.h"
@@ -191,10 +192,7 @@ void TSetupSupporter::BuildWindows()
     // The caption is built from settings: text that looks like markup is shown as it stands.
     header->setTextFormat(Qt::PlainText);
     header->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont headerFont(QStringLiteral("Tahoma"));
-    headerFont.setPixelSize(24); // 18 points at 96 pixels per inch
-    headerFont.setBold(true);
-    header->setFont(headerFont);
+    header->setFont(LayoutFont::make(QStringLiteral("Tahoma"), 24, true)); // 18 points at 96 pixels per inch
     QPalette headerPalette = header->palette();
     headerPalette.setColor(QPalette::WindowText, Qt::black);
     header->setPalette(headerPalette);

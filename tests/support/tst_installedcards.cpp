@@ -179,7 +179,7 @@ void TestInstalledCards::cardsAreListed()
     QCOMPARE(cards->size(), QSize(305, 122));
     QCOMPARE(cards->PCIMemo()->geometry(), QRect(0, 0, 305, 89));
     QCOMPARE(cards->CloseButton()->geometry(), QRect(115, 97, 73, 25));
-    QCOMPARE(cards->PCIMemo()->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(cards->PCIMemo()->font().family(), QStringLiteral("Liberation Sans")); // the layout's Tahoma
     QCOMPARE(cards->PCIMemo()->font().pixelSize(), 13);
     QVERIFY(cards->PCIMemo()->font().bold());
     QVERIFY(cards->PCIMemo()->isReadOnly());
