@@ -9,17 +9,32 @@
 //
 // While the user types, the current index follows the text: the item that the text names
 // exactly, or none (-1) when it names no item. Typed text never becomes a new item.
+//
+// The edit field is made when the box is first shown. An edit field with its text layout and the
+// list's default completer costs as much as a whole drawn jumper panel, and every box of the page
+// sits in a panel that is hidden at start-up; until it is shown nobody can type into it, and
+// `editable` reports what the box will be.
 class TComboBox : public QComboBox
 {
     Q_OBJECT
+    Q_PROPERTY(bool editable READ isEditable WRITE setEditable)
 
 public:
     explicit TComboBox(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(TComboBox)
 
+    bool isEditable() const { return m_editable; }
+    void setEditable(bool editable);
+
 Q_SIGNALS:
     void OnChange(QObject *Sender);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void makeEditField();
     void textTyped(const QString &text);
+
+    bool m_editable = true;
 };

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void twoPinPanels_data();
     void twoPinPanels();
     void settingFromCodeRunsNoHandler();
+    void editFieldMadeOnFirstShowHoldsTheChoice();
     void laterEntryKeepsTheChoices();
     void baseAddressTyping_data();
     void baseAddressTyping();
@@ -539,6 +540,36 @@ void TestCardPage::settingFromCodeRunsNoHandler()
     QCOMPARE(page().BiasBox->currentIndex(), 0);
     QCOMPARE(irqRow(form->IRQJumpers()), QStringLiteral("....B......"));
     QCOMPARE(page().IRQBoxB->currentIndex(), 0);
+}
+
+void TestCardPage::editFieldMadeOnFirstShowHoldsTheChoice()
+{
+    // A box makes its edit field when it is first shown: what code chose before must be in it.
+    TComboBox box;
+    box.addItems({QStringLiteral("RS-422/485"), QStringLiteral("RS-232"), QStringLiteral("Install jumpers")});
+    box.setCurrentIndex(2);
+    QVERIFY(box.isEditable());
+    QSignalSpy changes(&box, &TComboBox::OnChange);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.lineEdit());
+    QCOMPARE(box.lineEdit()->text(), QStringLiteral("Install jumpers"));
+    QCOMPARE(box.lineEdit()->cursorPosition(), 0);
+    QCOMPARE(changes.count(), 0);
+
+    typeInto(&box, QStringLiteral("RS-232"));
+    QCOMPARE(box.currentIndex(), 1);
+    QVERIFY(changes.count() > 0);
+
+    // Turned pick-only before its first show, a box never makes one; turned back while shown, at once.
+    TComboBox pick;
+    pick.setEditable(false);
+    pick.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pick));
+    QVERIFY(!pick.lineEdit());
+    QVERIFY(!pick.isEditable());
+    pick.setEditable(true);
+    QVERIFY(pick.lineEdit());
 }
 
 void TestCardPage::laterEntryKeepsTheChoices()
