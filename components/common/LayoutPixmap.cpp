@@ -1,8 +1,10 @@
 #include "LayoutPixmap.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -66,13 +68,17 @@ QImage decodeBitmap24(QByteArrayView file)
 QPixmap load(const char *path)
 {
     const QString name = QString::fromUtf8(path);
-    QFile file(name);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QImage image = decodeBitmap24(file.readAll());
-        if (!image.isNull())
-            return QPixmap::fromImage(image);
+    QImage image;
+    // A resource stored uncompressed is read where it lies in the program, without a copy.
+    if (const QResource resource(name); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        image = decodeBitmap24(QByteArrayView(resource.data(), resource.size()));
+    } else if (QFile file(name); file.open(QIODevice::ReadOnly)) {
+        image = decodeBitmap24(file.readAll());
     }
-    return QPixmap(name);
+    if (image.isNull())
+        return QPixmap(name);
+    // Moved, the pixmap takes the image's pixels over instead of copying them.
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace LayoutPixmap
