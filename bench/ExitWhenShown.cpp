@@ -26,6 +26,8 @@ TExitWhenShown::End TExitWhenShown::endFromArguments(int argc, char *argv[])
 
 int TExitWhenShown::run(int limitMs)
 {
+    if (m_reached)
+        return 0;
     QTimer::singleShot(limitMs, this, [] {
         std::fputs("The awaited window was not shown in time.\n", stderr);
         QCoreApplication::exit(1);
@@ -40,11 +42,17 @@ bool TExitWhenShown::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto *widget = static_cast<const QWidget *>(watched);
     if (m_end == End::Shown && event->type() == QEvent::Show && widget == m_target())
-        QCoreApplication::exit(0);
+        reached();
     // The first paint of any widget in the window starts its first frame; the loop only ends
     // once that whole frame, every widget and the flush to the screen, is done. (A window
     // that draws nothing itself, as the floor's, gets no paint event of its own.)
     if (m_end == End::Painted && event->type() == QEvent::Paint && widget->window() == m_target())
-        QCoreApplication::exit(0);
+        reached();
     return QObject::eventFilter(watched, event);
+}
+
+void TExitWhenShown::reached()
+{
+    m_reached = true;
+    QCoreApplication::exit(0);
 }

@@ -25,13 +25,18 @@ public:
     Q_DISABLE_COPY_MOVE(TExitWhenShown)
 
     // Runs the event loop until the window is shown (exit code 0) or `limitMs` has passed
-    // (exit code 1, so that a benchmark never times a run that missed its end).
+    // (exit code 1, so that a benchmark never times a run that missed its end). Returns 0 at
+    // once when the end came before the loop: a platform that exposes a window as it is shown
+    // paints the first frame inside show().
     int run(int limitMs = 10000);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void reached();
+
     Target m_target;
     End m_end;
+    bool m_reached = false;
 };
