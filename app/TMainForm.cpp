@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include <utility>
+
 #include "LayoutReferences.h"
 
 TMainForm::TMainForm(QWidget *parent)
@@ -70,8 +72,18 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate()
 {
-    // The support component builds its windows once the event loop runs and the window is up.
-    QTimer::singleShot(0, SetSup, &TSetupSupporter::AppIdle);
+    // The support component builds its windows at the first idle moment once the window is up
+    // and drawn (paintEvent): an X server or a compositor exposes a new window only after the
+    // event loop has run a while, and set-up run before that would hold back the first frame.
+    supportIdlePending = true;
+}
+
+void TMainForm::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // Queued from inside the frame, the set-up runs once the whole frame is drawn and flushed.
+    if (std::exchange(supportIdlePending, false))
+        QTimer::singleShot(0, SetSup, &TSetupSupporter::AppIdle);
 }
 
 void TMainForm::ShowMaximizedOnWorkArea()

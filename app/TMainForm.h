@@ -81,6 +81,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TMainForm> ui;
@@ -95,6 +96,8 @@ private:
     JumperGrid::IrqJumpers irqJumpers{};
     QSet<const QWidget *> enteredPanels;
     QString shippedBaseAddress;
+    // The support component's one-time set-up waits for the window's first frame.
+    bool supportIdlePending = false;
     QSize layoutSize;
     // Restored from maximised the first time, the window stands at `normalFrame`, outer size.
     static constexpr int NormalFrameTries = 4;

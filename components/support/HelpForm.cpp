@@ -8,6 +8,7 @@
 #include "ShowFirstPopup.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -116,8 +117,22 @@ void THelpForm::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void THelpForm::PrepareFirstShow()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    if (!isVisible()) {
+        QImage scratch(size(), QImage::Format_RGB32);
+        render(&scratch);
+    }
+    // A reader opens the help at its title, not where filling the document left the view.
+    m_helpRich->moveCursor(QTextCursor::Start);
+}
+
 void THelpForm::showEvent(QShowEvent *event)
 {
+    PrepareFirstShow();
     // Centred on the main window the first time; later it opens where the user left it.
     if (!m_placed && parentWidget()) {
         m_placed = true;

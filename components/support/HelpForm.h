@@ -23,6 +23,11 @@ public:
     QLabel *HelpLabel() const { return m_helpLabel; }
     QPushButton *StartButton() const { return m_startButton; }
 
+    // Readies the hidden window for its first show, in the wait before the timer shows it: the
+    // text is laid out at the window's width and drawn once into a scratch image, which lays out
+    // the document and caches its glyphs, and opens at its title. The first show then only paints.
+    void PrepareFirstShow();
+
 public Q_SLOTS:
     // Hides the window and starts the guided walk on the main window's first board picture.
     void StartButtonClick(QObject *Sender);
@@ -36,4 +41,5 @@ private:
     QTextEdit *m_helpRich;
     QPushButton *m_startButton;
     bool m_placed = false;
+    bool m_prepared = false;
 };

@@ -203,8 +203,6 @@ void TSetupSupporter::BuildWindows()
 
     m_helpForm = new THelpForm(mainWindow);
     Rtf::read(SupportTexts::HelpDocument(settings), m_helpForm->HelpRich()->document());
-    // A reader opens the help at its title, not where filling the document left the view.
-    m_helpForm->HelpRich()->moveCursor(QTextCursor::Start);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const double factor = HelpScaling::Factor(screen->geometry().size());
         const QSize scaled = HelpScaling::Scaled(m_helpForm->size(), factor);
@@ -225,6 +223,7 @@ void TSetupSupporter::BuildWindows()
 
     m_helpPending = true;
     UpdateTimer();
+    QTimer::singleShot(0, m_helpForm, [help = m_helpForm] { ErrorReport::guard([help] { help->PrepareFirstShow(); }); });
 }
 
 void TSetupSupporter::BuildCardsList(const SupportTexts::Settings &settings, QLabel *header)

@@ -47,7 +47,7 @@ class TestSupportMain : public QObject
 
 private Q_SLOTS:
     void cardPageSettings();
-    void windowsAreBuiltOnceTheEventLoopRuns();
+    void windowsAreBuiltOnceTheWindowIsDrawn();
     void installedCardsEntryGoesFirst();
     void helpMenuShowsTheWindows_data();
     void helpMenuShowsTheWindows();
@@ -78,10 +78,12 @@ void TestSupportMain::cardPageSettings()
     QVERIFY(support->CalibButtons().isEmpty());
 }
 
-void TestSupportMain::windowsAreBuiltOnceTheEventLoopRuns()
+void TestSupportMain::windowsAreBuiltOnceTheWindowIsDrawn()
 {
     TMainForm form;
     TSetupSupporter *support = supporterOf(form);
+    // The event loop alone builds nothing: the window must be up and drawn first.
+    QTest::qWait(50);
     QVERIFY(!support->HelpForm());
     form.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
