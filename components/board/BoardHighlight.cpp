@@ -138,9 +138,24 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
         PrepareHighlight();
         m_prepared = true;
     }
-    const QImage &image = (m_popupActive && m_lit) ? m_brightImage : (m_popupActive || m_lit) ? m_litImage : m_idleImage;
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(0, 0, ShownImage());
+}
+
+const QImage &TBoardHighlight::ShownImage()
+{
+    const bool bright = m_popupActive && m_lit;
+    if (!bright && !m_popupActive && !m_lit)
+        return m_idleImage;
+    QImage &image = bright ? m_brightImage : m_litImage;
+    if (image.isNull()) {
+        image = m_beneath;
+        if (width() > 1 && height() > 1) {
+            BlendRing(image, width() - 1, height() - 1, bright, m_imageStyle.ringColor,
+                      bright ? m_imageStyle.brightStrength : m_imageStyle.litStrength);
+        }
+    }
+    return image;
 }
 
 void TBoardHighlight::PrepareHighlight()
@@ -173,18 +188,13 @@ void TBoardHighlight::RenderImages()
         beneath.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white));
     }
 
-    const int maxColumn = width() - 1;
-    const int maxRow = height() - 1;
-    if (maxColumn < 1 || maxRow < 1) {
-        m_idleImage = m_brightImage = m_litImage = beneath;
-        return;
-    }
+    m_beneath = beneath;
+    m_imageStyle = m_style;
     m_idleImage = beneath;
-    BlendRing(m_idleImage, maxColumn, maxRow, false, m_style.ringColor, m_style.idleStrength);
-    m_brightImage = beneath;
-    BlendRing(m_brightImage, maxColumn, maxRow, true, m_style.ringColor, m_style.brightStrength);
-    m_litImage = beneath;
-    BlendRing(m_litImage, maxColumn, maxRow, false, m_style.ringColor, m_style.litStrength);
+    m_brightImage = QImage();
+    m_litImage = QImage();
+    if (width() > 1 && height() > 1)
+        BlendRing(m_idleImage, width() - 1, height() - 1, false, m_style.ringColor, m_style.idleStrength);
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent *)

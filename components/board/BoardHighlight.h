@@ -78,10 +78,15 @@ private:
     bool UnderPointer() const;
     void PrepareHighlight();
     void RenderImages();
+    const QImage &ShownImage();
     void PinAndFocus();
     void UpdateAccessibleState();
     void Walk(int step);
 
+    // The picture beneath the ring as it was when the images were made; the lit and bright rings
+    // are blended from it when first shown (most rings are never lit before the user points).
+    QImage m_beneath;
+    Highlight::Style m_imageStyle{};
     QImage m_idleImage;
     QImage m_brightImage;
     QImage m_litImage;
