@@ -60,12 +60,15 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# compare LABEL GOAL [ARG]: times both programs (given ARG), then their peak memory, under the
-# current environment, and judges the wall-time ratio against GOAL.
+# compare LABEL GOAL [ARG [FLOOR_ARG]]: times both programs (given ARG; the floor FLOOR_ARG when
+# that is given), then their peak memory, under the current environment, and judges the
+# wall-time ratio against GOAL.
 compare() {
     local label=$1 goal=$2 arg=${3:-} dir="$work/$1"
+    local floor_arg=${4:-$arg}
     local p=$program f=$floor
-    if [ -n "$arg" ]; then p="$program $arg" f="$floor $arg"; fi
+    if [ -n "$arg" ]; then p="$program $arg"; fi
+    if [ -n "$floor_arg" ]; then f="$floor $floor_arg"; fi
     mkdir -p "$dir"
     echo "== $label: $rounds rounds of $runs runs each, the order swapped every round"
     for ((r = 1; r <= rounds; r++)); do
@@ -80,10 +83,10 @@ compare() {
 
     for ((i = 0; i < memory_runs; i++)); do
         for which in program floor; do
-            local exe=$program
-            [ "$which" = floor ] && exe=$floor
+            local exe=$program exe_arg=$arg
+            [ "$which" = floor ] && exe=$floor exe_arg=$floor_arg
             # shellcheck disable=SC2086 # the argument is one word or none
-            /usr/bin/time -f %M -o "$dir/mem" "$exe" $arg 2>/dev/null || { echo "$exe failed" >&2; exit 1; }
+            /usr/bin/time -f %M -o "$dir/mem" "$exe" $exe_arg 2>/dev/null || { echo "$exe failed" >&2; exit 1; }
             cat "$dir/mem" >>"$dir/mem_$which"
         done
     done
@@ -101,10 +104,12 @@ compare() {
     }'
 }
 
-# Both ends of start-up: the main window's first frame, and the help window's show.
+# Both ends of start-up: the main window's first frame, and the help window's show; the help
+# window also against a floor whose 100 ms start, as the program's do, after its first frame.
 compare_both() {
     compare "$1-first-frame" 1.15 --first-frame
     compare "$1-help-window" 1.05
+    compare "$1-help-window-timer-after-frame" 1.05 "" --timer-after-frame
 }
 
 (
