@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 TExitWhenShown::TExitWhenShown(Target target, End end, QObject *parent)
@@ -24,15 +25,18 @@ TExitWhenShown::End TExitWhenShown::endFromArguments(int argc, char *argv[])
     return End::Shown;
 }
 
-int TExitWhenShown::run(int limitMs)
+void TExitWhenShown::run(int limitMs)
 {
-    if (m_reached)
-        return 0;
-    QTimer::singleShot(limitMs, this, [] {
-        std::fputs("The awaited window was not shown in time.\n", stderr);
-        QCoreApplication::exit(1);
-    });
-    return QCoreApplication::exec();
+    int status = 0;
+    if (!m_reached) {
+        QTimer::singleShot(limitMs, this, [] {
+            std::fputs("The awaited window was not shown in time.\n", stderr);
+            QCoreApplication::exit(1);
+        });
+        status = QCoreApplication::exec();
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 bool TExitWhenShown::eventFilter(QObject *watched, QEvent *event)

@@ -24,11 +24,12 @@ public:
     static End endFromArguments(int argc, char *argv[]);
     Q_DISABLE_COPY_MOVE(TExitWhenShown)
 
-    // Runs the event loop until the window is shown (exit code 0) or `limitMs` has passed
-    // (exit code 1, so that a benchmark never times a run that missed its end). Returns 0 at
+    // Runs the event loop until the window is shown (exit status 0) or `limitMs` has passed
+    // (exit status 1, so that a benchmark never times a run that missed its end), then ends the
+    // process at once: what is timed is the start-up, not the teardown of all it built. Ends at
     // once when the end came before the loop: a platform that exposes a window as it is shown
     // paints the first frame inside show().
-    int run(int limitMs = 10000);
+    [[noreturn]] void run(int limitMs = 10000);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
