@@ -123,6 +123,8 @@ void THelpForm::PrepareFirstShow()
         return;
     m_prepared = true;
     if (!isVisible()) {
+        // The window system's window too, so that showing it only maps it.
+        create();
         QImage scratch(size(), QImage::Format_RGB32);
         render(&scratch);
     }

@@ -24,8 +24,9 @@ public:
     QPushButton *StartButton() const { return m_startButton; }
 
     // Readies the hidden window for its first show, in the wait before the timer shows it: the
-    // text is laid out at the window's width and drawn once into a scratch image, which lays out
-    // the document and caches its glyphs, and opens at its title. The first show then only paints.
+    // window system's window is made, the window is drawn once into a scratch image, which lays
+    // out the document at the window's width and caches its glyphs, and the text opens at its
+    // title. The first show then only maps and paints it.
     void PrepareFirstShow();
 
 public Q_SLOTS:

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void helpWindowAsDesigned();
     void helpWindowScaledToTheScreen();
     void helpWindowOpensOnceAfterTheFirstIdle();
+    void helpWindowIsReadiedUnseenInTheWait();
     void startHidesHelpAndStartsTheWalk_data();
     void startHidesHelpAndStartsTheWalk();
     void startFindsDerivedBoardImages();
@@ -201,6 +203,20 @@ void TestSupportWindows::helpWindowOpensOnceAfterTheFirstIdle()
     help->hide();
     QTest::qWait(300);
     QVERIFY(!help->isVisible());
+}
+
+void TestSupportWindows::helpWindowIsReadiedUnseenInTheWait()
+{
+    buildHost();
+    THelpForm *help = m_supporter->HelpForm();
+    // Held in the wait: the tick that shows the window must not come.
+    auto *timer = m_supporter->findChild<QTimer *>();
+    QVERIFY(timer);
+    timer->stop();
+    QTRY_VERIFY(help->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!help->isVisible());
+    QCOMPARE(help->HelpRich()->textCursor().position(), 0);
+    QCOMPARE(help->HelpRich()->verticalScrollBar()->value(), 0);
 }
 
 void TestSupportWindows::startHidesHelpAndStartsTheWalk_data()
