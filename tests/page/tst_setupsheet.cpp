@@ -4,6 +4,7 @@
 #include "HelpForm.h"
 #include "KeyEdit.h"
 #include "MessageDialog.h"
+#include "PageCaptions.h"
 #include "PageSheet.h"
 #include "RadioPanel.h"
 #include "SetupSheet.h"
@@ -62,14 +63,6 @@ QString drawnText(const QString &pdf)
         .normalized(QString::NormalizationForm_KC);
 }
 
-const QStringList OptionNames{QStringLiteral("Communication Protocol"),
-                              QStringLiteral("Auto RTS"),
-                              QStringLiteral("Echo"),
-                              QStringLiteral("Bias"),
-                              QStringLiteral("Port Termination"),
-                              QStringLiteral("IRQ Level"),
-                              QStringLiteral("Base Address")};
-
 // Every word of the sheet's text in the order it was drawn, whatever the spacing between them.
 QStringList words(const QString &pdf)
 {
@@ -81,12 +74,12 @@ QString optionText(const QString &text, int index)
 {
     const auto start = [&](int i) {
         return text.indexOf(QRegularExpression(
-            QStringLiteral("\\b%1\\s+%2\\b").arg(i + 1).arg(QRegularExpression::escape(OptionNames.at(i)))));
+            QStringLiteral("\\b%1\\s+%2\\b").arg(i + 1).arg(QRegularExpression::escape(PageCaptions::Options.at(i)))));
     };
     const int from = start(index);
     if (from < 0)
         return QString();
-    const int to = index + 1 < OptionNames.size() ? start(index + 1) : -1;
+    const int to = index + 1 < PageCaptions::Options.size() ? start(index + 1) : -1;
     return text.mid(from, to < 0 ? -1 : to - from);
 }
 
@@ -262,7 +255,7 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
     };
     for (int i = 0; i < expected.size(); ++i) {
         const QString text = optionText(all, i);
-        QVERIFY2(!text.isEmpty(), qPrintable(OptionNames.at(i) + QStringLiteral(" is missing from:\n") + all));
+        QVERIFY2(!text.isEmpty(), qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" is missing from:\n") + all));
         for (const QString &value : expected[i].values)
             QVERIFY2(text.contains(QRegularExpression(value)), qPrintable(value + QStringLiteral(" not in:\n") + text));
         QVERIFY2(text.contains(QLatin1String(SetupSheet::ChangedMark)) == expected[i].changed, qPrintable(text));
