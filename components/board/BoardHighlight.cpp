@@ -148,13 +148,17 @@ const QImage &TBoardHighlight::ShownImage()
     if (!bright && !m_popupActive && !m_lit)
         return m_idleImage;
     QImage &image = bright ? m_brightImage : m_litImage;
-    if (image.isNull()) {
-        image = m_beneath;
-        if (width() > 1 && height() > 1) {
-            BlendRing(image, width() - 1, height() - 1, bright, m_imageStyle.ringColor,
-                      bright ? m_imageStyle.brightStrength : m_imageStyle.litStrength);
-        }
-    }
+    if (image.isNull())
+        image = RingImage(bright, bright ? m_imageStyle.brightStrength : m_imageStyle.litStrength);
+    return image;
+}
+
+QImage TBoardHighlight::RingImage(bool whiteCore, float strength) const
+{
+    // Blended over the picture as it was when the images were made, at the size it had then.
+    QImage image = m_beneath;
+    if (image.width() > 1 && image.height() > 1)
+        BlendRing(image, image.width() - 1, image.height() - 1, whiteCore, m_imageStyle.ringColor, strength);
     return image;
 }
 
@@ -171,12 +175,11 @@ void TBoardHighlight::PrepareHighlight()
 
 void TBoardHighlight::RenderImages()
 {
-    QImage beneath(size(), QImage::Format_RGB32);
     if (const auto *board = qobject_cast<const TBoardImage *>(parentWidget())) {
-        beneath = board->RenderArea(geometry());
+        m_beneath = board->RenderArea(geometry());
         // Highlights painted before this one have already blended their idle rings into
         // what lies beneath where they overlap.
-        QPainter painter(&beneath);
+        QPainter painter(&m_beneath);
         for (QObject *child : board->children()) {
             if (child == this)
                 break;
@@ -185,16 +188,14 @@ void TBoardHighlight::RenderImages()
                 painter.drawImage(earlier->pos() - pos(), earlier->m_idleImage);
         }
     } else {
-        beneath.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white));
+        m_beneath = QImage(size(), QImage::Format_RGB32);
+        m_beneath.fill(parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white));
     }
 
-    m_beneath = beneath;
     m_imageStyle = m_style;
-    m_idleImage = beneath;
+    m_idleImage = RingImage(false, m_imageStyle.idleStrength);
     m_brightImage = QImage();
     m_litImage = QImage();
-    if (width() > 1 && height() > 1)
-        BlendRing(m_idleImage, width() - 1, height() - 1, false, m_style.ringColor, m_style.idleStrength);
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent *)

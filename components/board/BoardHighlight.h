@@ -79,6 +79,7 @@ private:
     void PrepareHighlight();
     void RenderImages();
     const QImage &ShownImage();
+    QImage RingImage(bool whiteCore, float strength) const;
     void PinAndFocus();
     void UpdateAccessibleState();
     void Walk(int step);

@@ -106,17 +106,24 @@ QImage decodeBitmap24(QByteArrayView file)
 QPixmap load(const char *path)
 {
     const QString name = QString::fromUtf8(path);
-    QImage image;
+    QByteArray read;
+    QByteArrayView file;
     // A resource stored uncompressed is read where it lies in the program, without a copy.
     if (const QResource resource(name); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        image = decodeBitmap24(QByteArrayView(resource.data(), resource.size()));
-    } else if (QFile file(name); file.open(QIODevice::ReadOnly)) {
-        image = decodeBitmap24(file.readAll());
-    }
-    if (image.isNull())
+        file = QByteArrayView(resource.data(), resource.size());
+    } else if (QFile device(name); device.open(QIODevice::ReadOnly)) {
+        read = device.readAll();
+        file = read;
+    } else {
         return QPixmap(name);
-    // Moved, the pixmap takes the image's pixels over instead of copying them.
-    return QPixmap::fromImage(std::move(image));
+    }
+    if (QImage image = decodeBitmap24(file); !image.isNull()) {
+        // Moved, the pixmap takes the image's pixels over instead of copying them.
+        return QPixmap::fromImage(std::move(image));
+    }
+    QPixmap pixmap;
+    pixmap.loadFromData(reinterpret_cast<const uchar *>(file.data()), uint(file.size()));
+    return pixmap;
 }
 
 } // namespace LayoutPixmap
