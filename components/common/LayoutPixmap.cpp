@@ -27,14 +27,12 @@ constexpr std::int64_t kMaxSide = 16384;
 
 std::uint32_t le32(QByteArrayView file, qsizetype at)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(file.data()) + at;
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return qFromLittleEndian<std::uint32_t>(file.data() + at);
 }
 
 std::uint16_t le16(QByteArrayView file, qsizetype at)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(file.data()) + at;
-    return std::uint16_t(p[0] | p[1] << 8);
+    return qFromLittleEndian<std::uint16_t>(file.data() + at);
 }
 
 struct Mapping
