@@ -2,10 +2,11 @@
 
 #include "AccessibleControl.h"
 #include "Canvas.h"
-#include "LayoutFont.h"
 #include "HexAddress.h"
+#include "LayoutFont.h"
 
 #include <QAccessible>
+#include <QStringList>
 
 #include <cmath>
 
@@ -108,6 +109,22 @@ quint32 TBaseAddress::AddressValue() const
     return addressValue;
 }
 
+bool TBaseAddress::KnobIsOn(int i) const
+{
+    const quint32 bit = 1u << (leftToRight ? 9 - i : 10 - numSwitches + i);
+    return ((addressValue & bit) != 0) == onIsOne;
+}
+
+QString TBaseAddress::PositionsText() const
+{
+    QStringList words;
+    for (int i = 0; i < numSwitches; ++i)
+        words << QStringLiteral("A%1 %2")
+                     .arg(10 - numSwitches + i)
+                     .arg(KnobIsOn(i) ? QStringLiteral("on") : QStringLiteral("off"));
+    return words.join(QStringLiteral(", "));
+}
+
 // The labels are 8 points on the screen's density: a pixel size of 11 at 96 pixels per inch.
 QFont TBaseAddress::labelFont() const
 {
@@ -156,9 +173,7 @@ void TBaseAddress::paintFace(Canvas &canvas, QSize face) const
         canvas.textOut(a, yb, QStringLiteral("A"));
         canvas.textOut(a, yb + fh - 1, QString::number(10 - n + i));
 
-        const quint32 bit = 1u << (leftToRight ? 9 - i : 10 - n + i);
-        const bool set = (addressValue & bit) != 0;
-        if (set == onIsOne)
+        if (KnobIsOn(i))
             canvas.rectangle(x, 13, x + sw, 13 + kh);
         else
             canvas.rectangle(x, sb - kh, x + sw, sb);

@@ -40,6 +40,9 @@ public:
     QString BaseAddressStr() const;
     void setBaseAddressStr(const QString &value);
     quint32 AddressValue() const;
+    // The knobs in words, switch by switch from the left of the face, each named by its label:
+    // "A3 on, A4 on, ..., A9 off". Read to users who cannot see the drawing, and printed beside it.
+    QString PositionsText() const;
 
 protected:
     void paintFace(Canvas &canvas, QSize face) const override;
@@ -47,6 +50,8 @@ protected:
 
 private:
     QFont labelFont() const;
+    // Whether switch i, counted from the left of the face, stands ON.
+    bool KnobIsOn(int i) const;
 
     QColor switchColor{0xFF, 0xFF, 0xFF};
     bool onIsOne = false;

@@ -307,12 +307,19 @@ void TestBaseAddress::knobPositions_data()
     QTest::addColumn<bool>("leftToRight");
     QTest::addColumn<int>("switches");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("address 0 shows every knob ON") << "0" << false << false << 7 << "UUUUUUU";
-    QTest::newRow("address 3F8 shows every knob OFF") << "3F8" << false << false << 7 << "DDDDDDD";
-    QTest::newRow("address 2A0 shows A5, A7 and A9 OFF") << "2A0" << false << false << 7 << "UUDUDUD";
-    QTest::newRow("OnIsOne reverses every knob") << "200" << true << false << 7 << "DDDDDDU";
-    QTest::newRow("LeftToRight puts bit 9 on the leftmost switch") << "200" << false << true << 7 << "DUUUUUU";
-    QTest::newRow("eight switches reach down to A2") << "104" << false << false << 8 << "DUUUUUDU";
+    QTest::addColumn<QString>("words");
+    QTest::newRow("address 0 shows every knob ON")
+        << "0" << false << false << 7 << "UUUUUUU" << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 on";
+    QTest::newRow("address 3F8 shows every knob OFF")
+        << "3F8" << false << false << 7 << "DDDDDDD" << "A3 off, A4 off, A5 off, A6 off, A7 off, A8 off, A9 off";
+    QTest::newRow("address 2A0 shows A5, A7 and A9 OFF")
+        << "2A0" << false << false << 7 << "UUDUDUD" << "A3 on, A4 on, A5 off, A6 on, A7 off, A8 on, A9 off";
+    QTest::newRow("OnIsOne reverses every knob")
+        << "200" << true << false << 7 << "DDDDDDU" << "A3 off, A4 off, A5 off, A6 off, A7 off, A8 off, A9 on";
+    QTest::newRow("LeftToRight puts bit 9 on the leftmost switch")
+        << "200" << false << true << 7 << "DUUUUUU" << "A3 off, A4 on, A5 on, A6 on, A7 on, A8 on, A9 on";
+    QTest::newRow("eight switches reach down to A2")
+        << "104" << false << false << 8 << "DUUUUUDU" << "A2 off, A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 on";
 }
 
 void TestBaseAddress::knobPositions()
@@ -322,11 +329,13 @@ void TestBaseAddress::knobPositions()
     QFETCH(bool, leftToRight);
     QFETCH(int, switches);
     QFETCH(QString, expected);
+    QFETCH(QString, words);
     address->setNumSwitches(switches);
     address->setOnIsOne(onIsOne);
     address->setLeftToRight(leftToRight);
     address->setBaseAddressStr(text);
     QCOMPARE(knobs(shot(address), switches == 8 ? eightSlots : sevenSlots), expected);
+    QCOMPARE(address->PositionsText(), words);
 }
 
 // Stored as 61 x 102 facing right: the switch stands upright, A3 at the top, A9 at the
