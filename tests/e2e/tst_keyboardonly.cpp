@@ -156,7 +156,7 @@ void tst_keyboardonly::allSevenOptionsSetByKeysReachTheSheet()
 
     const QStringList chosen{QStringLiteral("RS-232"),        QStringLiteral("Auto OFF"),
                              QStringLiteral("Echo off"),      QStringLiteral("No BIAS"),
-                             QStringLiteral("Terminate off"), QStringLiteral("COM-A\\s+IRQ5.*COM-B\\s+IRQ4"),
+                             QStringLiteral("Terminate off"), QStringLiteral("Port A:\\s+IRQ5.*Port B:\\s+IRQ4"),
                              QStringLiteral("\\b300\\b")};
     const QStringList shipped{QStringLiteral("RS-422/485"),   QStringLiteral("Auto ON"),
                               QStringLiteral("Echo on"),      QStringLiteral("+BIAS/-BIAS"),
