@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "HexAddress.h"
 #include "LayoutFont.h"
+#include "StoreAndRepaint.h"
 
 #include <QAccessible>
 #include <QStringList>
@@ -38,10 +39,7 @@ QColor TBaseAddress::SwitchColor() const
 
 void TBaseAddress::setSwitchColor(const QColor &value)
 {
-    if (value == switchColor)
-        return;
-    switchColor = value;
-    update();
+    storeAndRepaint(this, switchColor, value);
 }
 
 bool TBaseAddress::OnIsOne() const
@@ -51,10 +49,7 @@ bool TBaseAddress::OnIsOne() const
 
 void TBaseAddress::setOnIsOne(bool value)
 {
-    if (value == onIsOne)
-        return;
-    onIsOne = value;
-    update();
+    storeAndRepaint(this, onIsOne, value);
 }
 
 bool TBaseAddress::LeftToRight() const
@@ -64,10 +59,7 @@ bool TBaseAddress::LeftToRight() const
 
 void TBaseAddress::setLeftToRight(bool value)
 {
-    if (value == leftToRight)
-        return;
-    leftToRight = value;
-    update();
+    storeAndRepaint(this, leftToRight, value);
 }
 
 int TBaseAddress::NumSwitches() const
@@ -77,10 +69,8 @@ int TBaseAddress::NumSwitches() const
 
 void TBaseAddress::setNumSwitches(int value)
 {
-    if (value == numSwitches || value < 1 || value > 10)
-        return;
-    numSwitches = value;
-    update();
+    if (value >= 1 && value <= 10)
+        storeAndRepaint(this, numSwitches, value);
 }
 
 QString TBaseAddress::BaseAddressStr() const
