@@ -121,7 +121,7 @@ QFont TBaseAddress::labelFont() const
     return LayoutFont::make(QStringLiteral("MS Sans Serif"), (8 * logicalDpiY() + 36) / 72);
 }
 
-void TBaseAddress::paintFace(Canvas &canvas, QSize face) const
+void TBaseAddress::drawUpFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();

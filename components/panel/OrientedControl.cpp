@@ -88,7 +88,7 @@ void TOrientedControl::PaintFace(QPainter &painter, qreal scale) const
         QImage face(faceSize, QImage::Format_RGB32);
         {
             Canvas canvas(face);
-            paintFace(canvas, faceSize);
+            drawUpFace(canvas, faceSize);
         }
         painter.drawImage(0, 0, face.transformed(turn(faceSize.width(), faceSize.height(), orientation)));
     } else {
@@ -96,7 +96,7 @@ void TOrientedControl::PaintFace(QPainter &painter, qreal scale) const
         // Shapes on the face's edge are drawn at their scaled size; none may spill past it.
         painter.setClipRect(QRect(QPoint(0, 0), faceSize), Qt::IntersectClip);
         Canvas canvas(painter);
-        paintFace(canvas, faceSize);
+        drawUpFace(canvas, faceSize);
     }
     painter.restore();
 }

@@ -45,7 +45,7 @@ protected:
 
     // Draws the face in its up layout on `canvas`; `face` is its size, already turned for the
     // orientation.
-    virtual void paintFace(Canvas &canvas, QSize face) const = 0;
+    virtual void drawUpFace(Canvas &canvas, QSize face) const = 0;
     // The control's state in words, as assistive technology says it ("closed", "200").
     virtual QString StateText() const = 0;
     // Renames the control after a change of its state; a control calls it once constructed

@@ -103,7 +103,7 @@ void TThreeJumper::Click()
     }
 }
 
-void TThreeJumper::paintFace(Canvas &canvas, QSize face) const
+void TThreeJumper::drawUpFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();

@@ -39,7 +39,7 @@ void TTwoJumper::Click()
     }
 }
 
-void TTwoJumper::paintFace(Canvas &canvas, QSize face) const
+void TTwoJumper::drawUpFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();
