@@ -145,8 +145,7 @@ QMargins TPopupForm::ExpectedFrame() const
     if (m_frameKnown)
         return frameOf(this);
     for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && window->windowType() == Qt::Tool &&
-            !frameOf(window).isNull())
+        if (window != this && window->isVisible() && window->windowType() == Qt::Tool && !frameOf(window).isNull())
             return frameOf(window);
     }
     return {};
