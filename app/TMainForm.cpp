@@ -16,6 +16,7 @@
 #include "SheetFile.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
+#include "WindowFrame.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -137,7 +138,7 @@ void TMainForm::PlaceNormalFrame()
 {
     if (normalFrameTries <= 0 || windowState() != Qt::WindowNoState)
         return;
-    const QMargins frame = WindowManager::frameOf(this);
+    const QMargins frame = frameOf(this);
     if (geometry().marginsAdded(frame) == normalFrame) {
         normalFrameTries = 0;
         return;

@@ -149,7 +149,7 @@ void BenchInteraction::firstPopupBuild()
     TBoardHighlight *entered = highlight(qPrintable(ring));
     QVERIFY(entered && !entered->Popup());
     QBENCHMARK_ONCE {
-        entered->MouseEnter(0);
+        entered->MouseEnter(false);
     }
     QVERIFY(entered->Popup() && entered->Popup()->isVisible());
     QVERIFY(entered->RadioPanel()->isAncestorOf(QApplication::focusWidget()) ||
@@ -167,13 +167,13 @@ void BenchInteraction::reshowPopup()
     QFETCH(QString, ring);
     form = newForm(true);
     TBoardHighlight *entered = highlight(qPrintable(ring));
-    entered->MouseEnter(0);
+    entered->MouseEnter(false);
     TPopupForm *popup = entered->Popup();
     QVERIFY(popup);
     popup->ClosePopup();
     QVERIFY(popup->isHidden() && !entered->Lit());
     QBENCHMARK_ONCE {
-        entered->MouseEnter(0);
+        entered->MouseEnter(false);
     }
     QVERIFY(popup->isVisible() && entered->Lit() && entered->Popup() == popup);
 }
@@ -189,16 +189,16 @@ void BenchInteraction::reshowAndClosePopup()
     QFETCH(QString, ring);
     form = newForm(true);
     TBoardHighlight *entered = highlight(qPrintable(ring));
-    entered->MouseEnter(0);
+    entered->MouseEnter(false);
     TPopupForm *popup = entered->Popup();
     QVERIFY(popup);
     popup->ClosePopup();
     QVERIFY(popup->isHidden() && !entered->Lit());
     QBENCHMARK {
-        entered->MouseEnter(0);
+        entered->MouseEnter(false);
         popup->ClosePopup();
     }
-    entered->MouseEnter(0);
+    entered->MouseEnter(false);
     QVERIFY(popup->isVisible() && entered->Lit());
 }
 
@@ -207,7 +207,7 @@ void BenchInteraction::reshowAndClosePopup()
 void BenchInteraction::clickDrawnJumper()
 {
     form = newForm(true);
-    highlight("RTSA")->MouseEnter(0);
+    highlight("RTSA")->MouseEnter(false);
     TTwoJumper *jumper = form->layout().AutoJumper;
     TRadioPanel *panel = form->layout().RTSPanel;
     QComboBox *box = form->layout().AutoBox;
@@ -228,7 +228,7 @@ void BenchInteraction::clickDrawnJumper()
 void BenchInteraction::keystrokesInBaseAddress()
 {
     form = newForm(true);
-    highlight("BaseA")->MouseEnter(0);
+    highlight("BaseA")->MouseEnter(false);
     auto *edit = form->findChild<TKeyEdit *>(QStringLiteral("BaseEdit"));
     QVERIFY(edit && edit->isVisible());
     QWidget *panel = form->layout().BasePanel;

@@ -1,6 +1,6 @@
 // The base address field, checked against a slow reference that works on the characters one
-// by one and knows nothing of the production code: the normalisation on Enter, and a typing
-// session in a real edit with key presses (any text, Alt and AltGr included), input-method
+// by one and knows nothing of the production code: the normalisation on Enter, and a typed
+// sequence in a real edit with key presses (any text, Alt and AltGr included), input-method
 // commits, Backspace and Enter, after each of which the field must hold exactly the hex
 // digits delivered so far.
 #include "BaseAddressEntry.h"
@@ -123,7 +123,7 @@ QApplication *application()
     return app;
 }
 
-void failSession(const QString &got, const QString &expected, const char *after)
+void failTyping(const QString &got, const QString &expected, const char *after)
 {
     std::fprintf(stderr, "after %s the field holds \"%s\", the reference \"%s\"\n", after, got.toUtf8().constData(),
                  expected.toUtf8().constData());
@@ -135,7 +135,7 @@ const char *const stepNames[] = {"a key press", "a commit", "Backspace", "Enter"
 // Each step is a byte: its low two bits pick a key press with text, an input-method commit,
 // Backspace or Enter; the next two the modifiers of a key press (none, Shift, Alt, AltGr).
 // Text steps take a length byte (up to 7 characters) and that many characters.
-void runSession(bool utf16, const std::uint8_t *data, std::size_t size)
+void runTyping(bool utf16, const std::uint8_t *data, std::size_t size)
 {
     application();
     Field field;
@@ -178,7 +178,7 @@ void runSession(bool utf16, const std::uint8_t *data, std::size_t size)
         }
         }
         if (edit.text() != expected)
-            failSession(edit.text(), expected, stepNames[step & 3]);
+            failTyping(edit.text(), expected, stepNames[step & 3]);
     }
 }
 
@@ -188,9 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    // Bit 1 of the first byte picks a typing session in a real field.
+    // Bit 1 of the first byte picks a typed sequence in a real field.
     if (data[0] & 2) {
-        runSession(data[0] & 1, data + 1, size - 1);
+        runTyping(data[0] & 1, data + 1, size - 1);
         return 0;
     }
     const QString text = textOf(data[0] & 1, data + 1, size - 1);

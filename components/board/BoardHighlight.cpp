@@ -200,7 +200,7 @@ void TBoardHighlight::RenderImages()
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
-    ErrorReport::guard([this] { MouseEnter(0); });
+    ErrorReport::guard([this] { MouseEnter(false); });
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
@@ -211,11 +211,11 @@ void TBoardHighlight::leaveEvent(QEvent *)
     if (UnderPointer()) {
         TGrabEnd::Await(this, [this] {
             if (!UnderPointer())
-                MouseLeave(0);
+                MouseLeave(false);
         });
         return;
     }
-    ErrorReport::guard([this] { MouseLeave(0); });
+    ErrorReport::guard([this] { MouseLeave(false); });
 }
 
 bool TBoardHighlight::UnderPointer() const
@@ -236,7 +236,7 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
         ErrorReport::guard([this] { Click(); });
 }
 
-void TBoardHighlight::MouseEnter(int wParam)
+void TBoardHighlight::MouseEnter(bool relayed)
 {
     if (m_lit)
         return;
@@ -245,13 +245,13 @@ void TBoardHighlight::MouseEnter(int wParam)
     update();
     if (m_createPopup)
         ShowPopup();
-    if (wParam == 1)
+    if (relayed)
         return;
     for (TBoardHighlight *member : LinkedHighlights())
-        member->MouseEnter(1);
+        member->MouseEnter(true);
 }
 
-void TBoardHighlight::MouseLeave(int wParam)
+void TBoardHighlight::MouseLeave(bool relayed)
 {
     if (!m_lit)
         return;
@@ -263,10 +263,10 @@ void TBoardHighlight::MouseLeave(int wParam)
             m_popup->ClosePopup();
         }
     }
-    if (wParam == 1)
+    if (relayed)
         return;
     for (TBoardHighlight *member : LinkedHighlights())
-        member->MouseLeave(1);
+        member->MouseLeave(true);
 }
 
 void TBoardHighlight::Click()
@@ -275,7 +275,7 @@ void TBoardHighlight::Click()
     // A ring left dark under a resting pointer (its popup closed from the keyboard) is entered
     // by the click, so that the popup it pins is shown.
     if (!m_lit)
-        MouseEnter(0);
+        MouseEnter(false);
     PinPopup();
 }
 
@@ -414,7 +414,7 @@ void TBoardHighlight::EntryClick(QObject *Sender)
         }
         return;
     }
-    MouseEnter(0);
+    MouseEnter(false);
     PinPopup();
-    MouseLeave(0);
+    MouseLeave(false);
 }

@@ -48,9 +48,10 @@ public:
     // The members of this highlight's group, itself included, in the board's child order.
     QList<TBoardHighlight *> LinkedHighlights() const;
 
-    // Mouse entry and leave; 1 marks a notification relayed from a linked highlight.
-    void MouseEnter(int wParam);
-    void MouseLeave(int wParam);
+    // Mouse entry and leave; `relayed` marks a notification passed on from a linked highlight,
+    // which is not passed on again.
+    void MouseEnter(bool relayed);
+    void MouseLeave(bool relayed);
     // A click: OnClick, then the popup is pinned.
     void Click();
     void PinPopup();

@@ -206,7 +206,7 @@ void TBoardImage::ShowFirstPopup()
 {
     if (!m_first)
         return;
-    m_first->MouseEnter(0);
+    m_first->MouseEnter(false);
     m_first->Click();
-    m_first->MouseLeave(0);
+    m_first->MouseLeave(false);
 }

@@ -7,7 +7,7 @@
 #include "ErrorReport.h"
 #include "GrabEnd.h"
 #include "RadioPanel.h"
-#include "WindowManager.h"
+#include "WindowFrame.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -203,11 +203,10 @@ QMargins TPopupForm::ExpectedFrame() const
     // Before its first showing a window knows no frame; a tool window already on the screen has
     // the one the window manager gives this kind of window.
     if (m_frameKnown)
-        return WindowManager::frameOf(this);
+        return frameOf(this);
     for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && window->windowType() == Qt::Tool &&
-            !WindowManager::frameOf(window).isNull())
-            return WindowManager::frameOf(window);
+        if (window != this && window->isVisible() && window->windowType() == Qt::Tool && !frameOf(window).isNull())
+            return frameOf(window);
     }
     return {};
 }
@@ -234,7 +233,7 @@ bool TPopupForm::event(QEvent *event)
     // The window manager adds its frame after the window is mapped; once it is known the popup
     // is kept on the screen with it. Without a window manager no frame ever comes.
     if (!m_frameKnown && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
-        !WindowManager::frameOf(this).isNull()) {
+        !frameOf(this).isNull()) {
         m_frameKnown = true;
         ErrorReport::guard([this] { KeepOnScreen(); });
     }

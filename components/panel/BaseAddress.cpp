@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "HexAddress.h"
 #include "LayoutFont.h"
+#include "StoreAndRepaint.h"
 
 #include <QAccessible>
 #include <QStringList>
@@ -39,10 +40,7 @@ QColor TBaseAddress::SwitchColor() const
 
 void TBaseAddress::setSwitchColor(const QColor &value)
 {
-    if (value == switchColor)
-        return;
-    switchColor = value;
-    update();
+    storeAndRepaint(this, switchColor, value);
 }
 
 bool TBaseAddress::OnIsOne() const
@@ -52,11 +50,8 @@ bool TBaseAddress::OnIsOne() const
 
 void TBaseAddress::setOnIsOne(bool value)
 {
-    if (value == onIsOne)
-        return;
-    onIsOne = value;
-    UpdatePositions();
-    update();
+    if (storeAndRepaint(this, onIsOne, value))
+        UpdatePositions();
 }
 
 bool TBaseAddress::LeftToRight() const
@@ -66,11 +61,8 @@ bool TBaseAddress::LeftToRight() const
 
 void TBaseAddress::setLeftToRight(bool value)
 {
-    if (value == leftToRight)
-        return;
-    leftToRight = value;
-    UpdatePositions();
-    update();
+    if (storeAndRepaint(this, leftToRight, value))
+        UpdatePositions();
 }
 
 int TBaseAddress::NumSwitches() const
@@ -80,11 +72,8 @@ int TBaseAddress::NumSwitches() const
 
 void TBaseAddress::setNumSwitches(int value)
 {
-    if (value == numSwitches || value < 1 || value > 10)
-        return;
-    numSwitches = value;
-    UpdatePositions();
-    update();
+    if (value >= 1 && value <= 10 && storeAndRepaint(this, numSwitches, value))
+        UpdatePositions();
 }
 
 QString TBaseAddress::BaseAddressStr() const
@@ -147,7 +136,7 @@ QFont TBaseAddress::labelFont() const
     return LayoutFont::make(QStringLiteral("MS Sans Serif"), (8 * logicalDpiY() + 36) / 72);
 }
 
-void TBaseAddress::paintFace(Canvas &canvas, QSize face) const
+void TBaseAddress::drawUpFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();

@@ -46,7 +46,7 @@ public:
     QString PositionsText() const;
 
 protected:
-    void paintFace(Canvas &canvas, QSize face) const override;
+    void drawUpFace(Canvas &canvas, QSize face) const override;
     QString StateText() const override;
 
 private:

@@ -202,10 +202,8 @@ int Canvas::textWidth(const QString &text) const
 
 int Canvas::round(double value)
 {
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0);
-    return int(below) + (up ? 1 : 0);
+    // The default rounding mode takes halves to the even neighbour.
+    return int(std::nearbyint(value));
 }
 
 bool Canvas::isRaster(const QPaintDevice *device)

@@ -1,6 +1,7 @@
 #include "HexAddress.h"
 
 #include "ConversionError.h"
+#include "HexDigit.h"
 
 namespace HexAddress {
 
@@ -14,15 +15,12 @@ quint32 switchMask(int numSwitches)
 
 std::optional<quint32> read(const QString &text, int numSwitches)
 {
-    // Only the ASCII digits and letters count, in either case: upper-casing the whole text
-    // would turn a ligature such as U+FB00 into the two digits "FF".
+    // Digit by digit: upper-casing the whole text would turn a ligature such as U+FB00 into
+    // the two digits "FF".
     QString digits;
     for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if ((unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'F'))
-            digits += c;
-        else if (unit >= u'a' && unit <= u'f')
-            digits += QChar(unit - u'a' + u'A');
+        if (const int digit = hexDigitValue(c.unicode()); digit >= 0)
+            digits += QChar(hexDigitCapital(digit));
     }
     if (digits.isEmpty())
         return std::nullopt;

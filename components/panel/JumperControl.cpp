@@ -2,6 +2,7 @@
 
 #include "AccessibleControl.h"
 #include "ErrorReport.h"
+#include "StoreAndRepaint.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -18,15 +19,6 @@ QAccessibleInterface *accessibleJumper(const QString &, QObject *object)
     if (auto *jumper = qobject_cast<TJumperControl *>(object))
         return new TAccessibleControl(jumper, QAccessible::Button, [jumper] { jumper->Press(); });
     return nullptr;
-}
-
-// A write of an equal value changes nothing, not even the picture.
-template <typename T> void storeAndRepaint(QWidget *control, T &field, const T &value)
-{
-    if (value == field)
-        return;
-    field = value;
-    control->update();
 }
 
 } // namespace

@@ -11,36 +11,8 @@
 
 namespace {
 
-// Turns the up face pixel by pixel; the result is what the control shows.
-QImage turned(const QImage &face, Orientation::TOrientationType orientation)
-{
-    if (orientation == Orientation::otUp)
-        return face;
-    const int wb = face.width();
-    const int hb = face.height();
-    const bool vertical = Orientation::isVertical(orientation);
-    QImage shown(vertical ? hb : wb, vertical ? wb : hb, QImage::Format_RGB32);
-    for (int j = 0; j < hb; ++j) {
-        const auto *row = reinterpret_cast<const QRgb *>(face.constScanLine(j));
-        for (int i = 0; i < wb; ++i) {
-            switch (orientation) {
-            case Orientation::otDown:
-                shown.setPixel(wb - 1 - i, hb - 1 - j, row[i]);
-                break;
-            case Orientation::otLeft:
-                shown.setPixel(j, wb - 1 - i, row[i]);
-                break;
-            default:
-                shown.setPixel(hb - 1 - j, i, row[i]);
-                break;
-            }
-        }
-    }
-    return shown;
-}
-
-// The same turn for shapes: takes the up face, `wb` by `hb`, onto the shown one, so that the
-// square of face pixel (i, j) lands on the square the pixel loop above moves it to.
+// Takes the up face, `wb` by `hb`, onto the shown one. Its image is turned with it (a quarter
+// turn moves whole pixels), and its shapes are drawn through it onto the same squares.
 QTransform turn(int wb, int hb, Orientation::TOrientationType orientation)
 {
     switch (orientation) {
@@ -116,15 +88,15 @@ void TOrientedControl::PaintFace(QPainter &painter, qreal scale) const
         QImage face(faceSize, QImage::Format_RGB32);
         {
             Canvas canvas(face);
-            paintFace(canvas, faceSize);
+            drawUpFace(canvas, faceSize);
         }
-        painter.drawImage(0, 0, turned(face, orientation));
+        painter.drawImage(0, 0, face.transformed(turn(faceSize.width(), faceSize.height(), orientation)));
     } else {
         painter.setTransform(turn(faceSize.width(), faceSize.height(), orientation), true);
         // Shapes on the face's edge are drawn at their scaled size; none may spill past it.
         painter.setClipRect(QRect(QPoint(0, 0), faceSize), Qt::IntersectClip);
         Canvas canvas(painter);
-        paintFace(canvas, faceSize);
+        drawUpFace(canvas, faceSize);
     }
     painter.restore();
 }

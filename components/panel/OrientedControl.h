@@ -9,7 +9,7 @@ class QPainter;
 
 // The drawing shared by the drawn controls: the face is drawn in its up layout and turned to the
 // control's orientation. At one device pixel per control pixel it is drawn by the pixel rules
-// into an image, turned pixel by pixel and copied to the screen; on a denser screen the same
+// into an image, turned as a whole image and copied to the screen; on a denser screen the same
 // geometry is drawn scaled, as shapes and text at the screen's resolution. Turning a shown
 // control between the horizontal and the vertical pair turns its box with it at the next paint;
 // the first paint keeps the size the control was given, so code may set the orientation and
@@ -45,7 +45,7 @@ protected:
 
     // Draws the face in its up layout on `canvas`; `face` is its size, already turned for the
     // orientation.
-    virtual void paintFace(Canvas &canvas, QSize face) const = 0;
+    virtual void drawUpFace(Canvas &canvas, QSize face) const = 0;
     // The control's state in words, as assistive technology says it ("closed", "200").
     virtual QString StateText() const = 0;
     // Renames the control after a change of its state; a control calls it once constructed

@@ -4,6 +4,7 @@
 #include "ClassName.h"
 #include "DesignMode.h"
 #include "ErrorReport.h"
+#include "StoreAndRepaint.h"
 #include "SystemColors.h"
 #include "TwoJumper.h"
 
@@ -85,10 +86,7 @@ QColor TRadioPanel::Color() const
 
 void TRadioPanel::setColor(const QColor &value)
 {
-    if (value == color)
-        return;
-    color = value;
-    update();
+    storeAndRepaint(this, color, value);
 }
 
 TRadioPanel::TBevelCut TRadioPanel::BevelOuter() const
@@ -98,10 +96,7 @@ TRadioPanel::TBevelCut TRadioPanel::BevelOuter() const
 
 void TRadioPanel::setBevelOuter(TBevelCut value)
 {
-    if (value == bevelOuter)
-        return;
-    bevelOuter = value;
-    update();
+    storeAndRepaint(this, bevelOuter, value);
 }
 
 bool TRadioPanel::Hosted() const

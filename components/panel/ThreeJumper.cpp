@@ -1,6 +1,7 @@
 #include "ThreeJumper.h"
 
 #include "Canvas.h"
+#include "StoreAndRepaint.h"
 
 #include <algorithm>
 
@@ -17,11 +18,8 @@ Orientation::TJumperState TThreeJumper::JumperState() const
 
 void TThreeJumper::setJumperState(Orientation::TJumperState value)
 {
-    if (value == jumperState || (value == Orientation::jsOpen && !allowOpen))
-        return;
-    jumperState = value;
-    UpdateAccessibleName();
-    update();
+    if ((value != Orientation::jsOpen || allowOpen) && storeAndRepaint(this, jumperState, value))
+        UpdateAccessibleName();
 }
 
 bool TThreeJumper::AllowOpen() const
@@ -105,7 +103,7 @@ void TThreeJumper::Click()
     }
 }
 
-void TThreeJumper::paintFace(Canvas &canvas, QSize face) const
+void TThreeJumper::drawUpFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();

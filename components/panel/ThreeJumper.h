@@ -34,7 +34,7 @@ public:
     void setRightText(const QString &value);
 
 protected:
-    void paintFace(Canvas &canvas, QSize face) const override;
+    void drawUpFace(Canvas &canvas, QSize face) const override;
     QString StateText() const override;
     void Click() override;
 

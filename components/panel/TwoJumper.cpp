@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "ClassName.h"
 #include "RadioPanel.h"
+#include "StoreAndRepaint.h"
 
 #include <algorithm>
 
@@ -19,11 +20,8 @@ bool TTwoJumper::Closed() const
 
 void TTwoJumper::setClosed(bool value)
 {
-    if (value == closed)
-        return;
-    closed = value;
-    UpdateAccessibleName();
-    update();
+    if (storeAndRepaint(this, closed, value))
+        UpdateAccessibleName();
 }
 
 QString TTwoJumper::StateText() const
@@ -41,7 +39,7 @@ void TTwoJumper::Click()
     }
 }
 
-void TTwoJumper::paintFace(Canvas &canvas, QSize face) const
+void TTwoJumper::drawUpFace(Canvas &canvas, QSize face) const
 {
     const int w = face.width();
     const int h = face.height();

@@ -19,7 +19,7 @@ public:
     void setClosed(bool value);
 
 protected:
-    void paintFace(Canvas &canvas, QSize face) const override;
+    void drawUpFace(Canvas &canvas, QSize face) const override;
     QString StateText() const override;
     void Click() override;
 

@@ -19,15 +19,6 @@
 
 namespace {
 
-bool isBoardImage(const QObject *object)
-{
-    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), "TBoardImage") == 0)
-            return true;
-    }
-    return false;
-}
-
 // The controls a board picture sits among: on a main window that is its central widget.
 QList<QWidget *> controlsOf(QWidget *window)
 {
@@ -107,7 +98,7 @@ void THelpForm::StartButtonClick(QObject *Sender)
         if (!owner)
             return;
         for (QWidget *control : controlsOf(owner)) {
-            if (isBoardImage(control)) {
+            if (control->inherits("TBoardImage")) {
                 QEvent showFirst(WM_SHOWFIRSTPOPUP);
                 QCoreApplication::sendEvent(control, &showFirst);
                 return;

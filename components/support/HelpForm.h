@@ -30,7 +30,8 @@ public:
     void PrepareFirstShow();
 
 public Q_SLOTS:
-    // Hides the window and starts the guided walk on the main window's first board picture.
+    // Hides the window and starts the guided walk on the main window's first board picture, found
+    // by the rule ClassName.h states.
     void StartButtonClick(QObject *Sender);
 
 protected:

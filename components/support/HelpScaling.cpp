@@ -4,18 +4,6 @@
 #include <cmath>
 
 namespace HelpScaling {
-namespace {
-
-int roundHalfToEven(double value)
-{
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0))
-        return int(lower) + 1;
-    return int(lower);
-}
-
-} // namespace
 
 double Factor(QSize screen)
 {
@@ -24,7 +12,8 @@ double Factor(QSize screen)
 
 QSize Scaled(QSize client, double factor)
 {
-    return {roundHalfToEven(client.width() * factor), roundHalfToEven(client.height() * factor)};
+    // The default rounding mode takes halves to the even neighbour.
+    return {int(std::nearbyint(client.width() * factor)), int(std::nearbyint(client.height() * factor))};
 }
 
 } // namespace HelpScaling

@@ -1,5 +1,6 @@
 #include "RtfReader.h"
 
+#include "HexDigit.h"
 #include "LayoutFont.h"
 
 #include <QColor>
@@ -57,13 +58,7 @@ bool isDigit(char c)
 
 int hexValue(char c)
 {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexDigitValue(char16_t(uchar(c)));
 }
 
 // The document's code page when it declares none: \ansi documents are written in 1252.

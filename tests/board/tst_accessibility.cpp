@@ -247,7 +247,7 @@ void TestAccessibility::highlightIsNamedByItsCaptionAndDescribedByItsState()
     QCOMPARE(states(), QStringList({"idle", "idle"}));
 
     // Bias1 builds the group's popup; pinning pins the member that owns a popup.
-    bias1->MouseEnter(0);
+    bias1->MouseEnter(false);
     QCOMPARE(states(), QStringList({"lit", "lit"}));
     bias1->Click();
     QCOMPARE(states(), QStringList({"pinned", "lit"}));
@@ -257,7 +257,7 @@ void TestAccessibility::highlightIsNamedByItsCaptionAndDescribedByItsState()
     bias1->Popup()->ClosePopup();
     QVERIFY(bias1->Pinned());
     QCOMPARE(states(), QStringList({"idle", "idle"}));
-    bias2->MouseEnter(0);
+    bias2->MouseEnter(false);
     QCOMPARE(states(), QStringList({"lit", "lit"}));
 
     bias1->setTitle("B&ias jumpers");

@@ -79,7 +79,7 @@ void TestBoardHighlight::ringsAreBlendedIntoThePicture()
     QCOMPARE(pixelOnBoard(fixture, QPoint(110, 108)), QColor(138, 138, 118));
     QCOMPARE(pixelOnBoard(fixture, QPoint(100, 100)), QColor(BoardFixture::PictureColor));
 
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
     QCOMPARE(pixelOnBoard(fixture, QPoint(110, 108)), QColor(143, 143, 113));
     ring->SetPopupActive(true, false);
     QCOMPARE(pixelOnBoard(fixture, QPoint(110, 108)), QColor(148, 148, 108));
@@ -161,8 +161,8 @@ void TestBoardHighlight::highlightWithoutPopupStaysLitAlone()
     TBoardHighlight *lone = fixture.addHighlight("Lone", QRect(100, 100, 30, 30), "&Lone");
     lone->setCreatePopup(false);
     fixture.show();
-    lone->MouseEnter(0);
-    lone->MouseLeave(0);
+    lone->MouseEnter(false);
+    lone->MouseLeave(false);
     QVERIFY(lone->Lit());
     QVERIFY(!lone->Popup());
 }
@@ -259,7 +259,7 @@ void TestBoardHighlight::entryPinsAndThenClosesThePopup()
     QAction *entry = fixture.menuBar()->actions().at(1)->menu()->actions().first();
 
     // Hovered, not pinned: the entry pins it and sets the mark.
-    echo->MouseEnter(0);
+    echo->MouseEnter(false);
     QVERIFY(echo->Popup()->isVisible());
     QVERIFY(!echo->Pinned());
     entry->trigger();
@@ -282,7 +282,7 @@ void TestBoardHighlight::checkedEntryClosesThePopupOfTheMemberThatBuiltIt()
     fixture.show();
     QAction *entry = fixture.menuBar()->actions().at(1)->menu()->actions().first();
 
-    builder->MouseEnter(0);
+    builder->MouseEnter(false);
     builder->Click();
     QVERIFY(!adder->Popup());
     QVERIFY(entry->isChecked());

@@ -53,7 +53,7 @@ void TestPopup::layoutAroundAPanel()
     pageFont.setPixelSize(11);
     fixture.window()->setFont(pageFont);
     fixture.show();
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
 
     TPopupForm *popup = ring->Popup();
     QVERIFY(popup);
@@ -92,7 +92,7 @@ void TestPopup::popupWithoutAPanel()
     TBoardHighlight *ring = fixture.addHighlight("Info", QRect(100, 100, 30, 30), "&Info");
     fixture.show(QSize(1032, 776));
     QTRY_COMPARE(fixture.board()->pos(), QPoint(216, 169));
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
 
     TPopupForm *popup = ring->Popup();
     QCOMPARE(popup->size(), QSize(194, 141));
@@ -109,7 +109,7 @@ void TestPopup::narrowPanelIsWidenedToTheMinimum()
     TRadioPanel *panel = fixture.addPanel("BasePanel", QRect(672, 256, 161, 116));
     TBoardHighlight *ring = fixture.addHighlight("BaseA", QRect(62, 145, 30, 63), "Base &Address", panel);
     fixture.show();
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
 
     TPopupForm *popup = ring->Popup();
     QCOMPARE(popup->size(), QSize(194, 116 + 58 + 51));
@@ -126,7 +126,7 @@ void TestPopup::placedWhereThePanelStandsMovedWithTheBoard()
     TBoardHighlight *ring = fixture.addHighlight("CommProtA", QRect(451, 120, 37, 43), "&Communication Protocol", panel);
     fixture.show(QSize(1032, 776));
     QTRY_COMPARE(fixture.board()->pos(), QPoint(216, 169));
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
     QCOMPARE(ring->Popup()->pos(), QPoint(50, 312));
 }
 
@@ -151,7 +151,7 @@ void TestPopup::keptOnTheScreen()
     // In a 1024 x 768 window the board moves from (166, 120) to (212, 165).
     fixture.show();
     QTRY_COMPARE(fixture.board()->pos(), QPoint(212, 165));
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
     QCOMPARE(ring->Popup()->pos(), expected);
 }
 
@@ -161,7 +161,7 @@ void TestPopup::secondShowingKeepsItsPlaceUnpinned()
     TRadioPanel *panel = fixture.addPanel("Panel", QRect(0, 263, 246, 118));
     TBoardHighlight *ring = fixture.addHighlight("Ring", QRect(10, 10, 30, 30), "&Ring", panel);
     fixture.show();
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
     ring->Click();
     QVERIFY(ring->Pinned());
     TPopupForm *popup = ring->Popup();
@@ -170,7 +170,7 @@ void TestPopup::secondShowingKeepsItsPlaceUnpinned()
     QVERIFY(!popup->isVisible());
     QVERIFY(!ring->Lit());
 
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
     QCOMPARE(ring->Popup(), popup);
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->pos(), QPoint(400, 300));
@@ -187,10 +187,10 @@ void TestPopup::windowWithTheSameCaptionAndTagBlocksThePopup()
 
     // The main window is titled "Fixture" and, like every window without one, has tag 0:
     // the options highlight of that caption never gets a popup; the settings one does.
-    options->MouseEnter(0);
+    options->MouseEnter(false);
     QVERIFY(options->Lit());
     QVERIFY(!options->Popup());
-    settings->MouseEnter(0);
+    settings->MouseEnter(false);
     QVERIFY(settings->Popup());
 }
 
@@ -209,7 +209,7 @@ void TestPopup::activationBrightensTheGroup()
     fixture.show();
     const QColor idle(fixture.board()->grab().toImage().pixel(115, 25));
 
-    a->MouseEnter(0);
+    a->MouseEnter(false);
     QTRY_VERIFY(a->PopupActive());
     QVERIFY(b->PopupActive());
     QVERIFY(activations >= 1);

@@ -337,11 +337,10 @@ void tst_desktops::closingAPopupLeavesTheProgramRunning()
     QVERIFY2(dismissHelp(), qPrintable(problem));
     WindowManagerView::requestClose(shownWindow(FirstOption));
     QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the popup did not close");
-    QTest::qWait(500);
-    QCOMPARE(program.process()->state(), QProcess::Running);
     QVERIFY(isShown(MainCaption));
-    // The hidden popup comes back from the menu.
+    // The hidden popup comes back from the menu: the program answered after the close.
     QVERIFY2(openFromMenu(QStringLiteral("alt+s"), QStringLiteral("c"), FirstOption), qPrintable(problem));
+    QCOMPARE(program.process()->state(), QProcess::Running);
 }
 
 void tst_desktops::technicalSupportLeavesTheMenuBarFree()

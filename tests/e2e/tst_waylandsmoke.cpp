@@ -61,6 +61,8 @@ void tst_waylandsmoke::theProgramSaysOnceThatTheCompositorPlacesWindows()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
+    // The client library writes every request to standard error, among them the help window's.
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(SETUP_EXECUTABLE), QStringList());
     QVERIFY(program.waitForStarted());
@@ -68,9 +70,14 @@ void tst_waylandsmoke::theProgramSaysOnceThatTheCompositorPlacesWindows()
     const QByteArray notice = "the Wayland compositor places the windows";
     QByteArray said;
     QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains(notice), 30000);
-    // The help window opens a moment after start; the notice is not repeated for it.
-    QTest::qWait(1000);
-    said += program.readAllStandardError();
+    // The help window opens a moment after start and draws its first frame; the notice is not
+    // repeated for it.
+    const auto helpFrameCommitted = [&] {
+        said += program.readAllStandardError();
+        const qsizetype title = said.indexOf("set_title(\"Instructions for Settings utility\")");
+        return title >= 0 && said.indexOf(".commit()", title) >= 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(helpFrameCommitted(), 30000);
     QCOMPARE(program.state(), QProcess::Running);
     QCOMPARE(said.count(notice), 1);
     program.kill();

@@ -1,5 +1,6 @@
 #include "BoardHighlight.h"
 #include "BoardImage.h"
+#include "GrabEnd.h"
 #include "HelpForm.h"
 #include "PopupForm.h"
 #include "SetupSupporter.h"
@@ -272,13 +273,15 @@ void TestBoardPage::endOfAGrabDecidesWhetherTheRingWasLeft()
     QWidget *grab = openGrab(menu, popup);
     QVERIFY(grab);
     QVERIFY2(popup->isVisible(), "the leave reported at the grab closed the popup");
+    QVERIFY(site->findChild<TGrabEnd *>(QString(), Qt::FindDirectChildrenOnly));
     if (!pointerStays)
         QCursor::setPos(form->mapToGlobal(QPoint(5, 740)));
     QTest::keyClick(grab->focusWidget() ? grab->focusWidget() : grab, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
     if (pointerStays) {
-        QTest::qWait(50);
+        // The ring looks where the pointer is once the grab has gone, and then stops waiting.
+        QTRY_VERIFY(!site->findChild<TGrabEnd *>(QString(), Qt::FindDirectChildrenOnly));
         QVERIFY(popup->isVisible());
         QVERIFY(site->Lit());
         QVERIFY(!site->Pinned());

@@ -148,7 +148,7 @@ void TestMainWindow::endingTheProgramClosesEveryWindow()
 
     const auto ring = [&form](const char *name) { return form.findChild<TBoardHighlight *>(name); };
     if (scene & HoveredPopup)
-        ring("CommProtA")->MouseEnter(0);
+        ring("CommProtA")->MouseEnter(false);
     if (scene & ThreePinnedPopups) {
         for (const char *name : {"RTSA", "Bias1", "TermA"})
             ring(name)->Click();
@@ -194,7 +194,7 @@ void TestMainWindow::closingAPopupByItselfOnlyHidesIt()
 
     // The hidden popup is the one shown again, where it was.
     const QPoint place = popup->pos();
-    ring->MouseEnter(0);
+    ring->MouseEnter(false);
     QCOMPARE(ring->Popup(), popup.data());
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->pos(), place);

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -82,8 +83,11 @@ void TestSupportMain::windowsAreBuiltOnceTheWindowIsDrawn()
 {
     TMainForm form;
     TSetupSupporter *support = supporterOf(form);
-    // The event loop alone builds nothing: the window must be up and drawn first.
-    QTest::qWait(50);
+    // The event loop alone builds nothing: the window must be up and drawn first. Whatever the
+    // construction queued is delivered before a call queued after it.
+    bool delivered = false;
+    QTimer::singleShot(0, &form, [&delivered] { delivered = true; });
+    QTRY_VERIFY(delivered);
     QVERIFY(!support->HelpForm());
     form.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -203,9 +203,8 @@ void TestCalibration::clearedFlagKeepsTheRunGoing()
         QCOMPARE(stepTicks[step], step);
     QCOMPARE(m_page.run1->text(), QStringLiteral("Stop"));
 
-    const int steps = stepTicks.size();
-    QTest::qWait(250);
-    QCOMPARE(stepTicks.size(), steps);
+    // Steps come only from the timer's ticks.
+    QVERIFY(!m_timer->isActive());
 }
 
 void TestCalibration::totalFailureOffersRetryOrCancel_data()
@@ -272,9 +271,8 @@ void TestCalibration::missingCalibHandlerEndsTheRun()
     QVERIFY(!m_supporter->Calibrating());
     QCOMPARE(m_page.run1->text(), QStringLiteral("Start"));
     QVERIFY(!m_page.hide1->isHidden());
-
-    QTest::qWait(250);
-    QCOMPARE(m_boxes.size(), 1);
+    // No tick is left to take another step and open another box.
+    QVERIFY(!m_timer->isActive());
 }
 
 void TestCalibration::noChannelsIsATotalFailure()
@@ -415,11 +413,15 @@ void TestCalibration::setCalibratingTwiceChangesNothing()
         return QString();
     });
     m_supporter->SetCalibrating(true);
-    const int remaining = m_timer->remainingTime();
-    QTest::qWait(50);
-    m_supporter->SetCalibrating(true);
-    // Not re-armed: the period that began at the start goes on.
-    QVERIFY2(m_timer->remainingTime() < remaining - 20, qPrintable(QString::number(m_timer->remainingTime())));
+    // Set again five times a period: were each call to re-arm the timer, no tick would ever come.
+    int ticks = 0;
+    QObject counter;
+    connect(m_timer, &QTimer::timeout, &counter, [&ticks] { ++ticks; });
+    QTimer again;
+    connect(&again, &QTimer::timeout, &counter, [this] { m_supporter->SetCalibrating(true); });
+    again.start(m_timer->interval() / 5);
+    QTRY_VERIFY(ticks >= 2);
+    again.stop();
     m_supporter->SetCalibrating(false);
     m_supporter->SetCalibrating(false);
     QVERIFY(!m_timer->isActive());

@@ -6,7 +6,6 @@
 #include "SupportTexts.h"
 #include "TechForm.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -17,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // A board picture of a class derived from TBoardImage still starts the walk.
@@ -63,6 +63,29 @@ protected:
 
 private:
     QHash<const QObject *, int> m_received;
+};
+
+// Runs `seen` on every event of one type that `watched` receives, before the object itself
+// handles it.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject *watched, QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
 };
 
 QImage shot(QWidget *widget)
@@ -193,16 +216,21 @@ void TestSupportWindows::helpWindowOpensOnceAfterTheFirstIdle()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 100);
 
-    QElapsedTimer clock;
-    clock.start();
+    // The timer's ticks are counted before the timer hands them on, so a window shown in the
+    // first tick sees one.
+    int ticks = 0;
+    int shownInTick = -1;
+    EventWatch tick(timer, QEvent::Timer, [&] { ++ticks; });
+    EventWatch shown(help, QEvent::Show, [&] { shownInTick = ticks; });
     QTRY_VERIFY(help->isVisible());
-    QVERIFY2(clock.elapsed() >= 90, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(shownInTick, 1);
     QVERIFY(!timer->isActive());
     QCOMPARE(help->HelpRich()->document()->begin().text(), QStringLiteral("Quarn TRX-7D Series Settings Program"));
 
+    // No tick is left to open it again.
     help->hide();
-    QTest::qWait(300);
-    QVERIFY(!help->isVisible());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(ticks, 1);
 }
 
 void TestSupportWindows::helpWindowIsReadiedUnseenInTheWait()

@@ -1,5 +1,7 @@
 #include "ImageCodecs.h"
 
+#include <QBuffer>
+
 #include <stdexcept>
 
 namespace BoardArt {
@@ -17,11 +19,7 @@ void putU32(QByteArray &out, quint32 value)
         out.append(char((value >> shift) & 0xFF));
 }
 
-// 96 pixels per inch, the density the layout is designed for.
-constexpr quint32 PixelsPerMetre = 3780;
-
-void putInfoHeader(QByteArray &out, int width, int height, quint16 bitsPerPixel, quint32 imageBytes,
-                   quint32 pixelsPerMetre)
+void putInfoHeader(QByteArray &out, int width, int height, quint16 bitsPerPixel, quint32 imageBytes)
 {
     putU32(out, 40);
     putU32(out, quint32(width));
@@ -30,8 +28,8 @@ void putInfoHeader(QByteArray &out, int width, int height, quint16 bitsPerPixel,
     putU16(out, bitsPerPixel);
     putU32(out, 0); // no compression
     putU32(out, imageBytes);
-    putU32(out, pixelsPerMetre);
-    putU32(out, pixelsPerMetre);
+    putU32(out, 0); // icons carry no density
+    putU32(out, 0);
     putU32(out, 0); // every palette entry the bit depth allows
     putU32(out, 0);
 }
@@ -47,27 +45,16 @@ QByteArray encodeBmp24(const QImage &image)
 {
     if (image.isNull())
         throw std::invalid_argument("cannot encode an empty image as BMP");
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const int rowBytes = paddedRowBytes(rgb.width() * 24);
-    const quint32 imageBytes = quint32(rowBytes) * quint32(rgb.height());
-    constexpr quint32 headerBytes = 14 + 40;
-
+    // Qt writes an opaque image as 24 bits a pixel, bottom-up, behind the 40-byte header.
+    // 96 pixels per inch, the density the layout is designed for.
+    constexpr int PixelsPerMetre = 3780;
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    rgb.setDotsPerMeterX(PixelsPerMetre);
+    rgb.setDotsPerMeterY(PixelsPerMetre);
     QByteArray out;
-    out.reserve(int(headerBytes + imageBytes));
-    out.append("BM", 2);
-    putU32(out, headerBytes + imageBytes);
-    putU32(out, 0);
-    putU32(out, headerBytes);
-    putInfoHeader(out, rgb.width(), rgb.height(), 24, imageBytes, PixelsPerMetre);
-    for (int y = rgb.height() - 1; y >= 0; --y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            out.append(char(qBlue(line[x])));
-            out.append(char(qGreen(line[x])));
-            out.append(char(qRed(line[x])));
-        }
-        out.append(QByteArray(rowBytes - rgb.width() * 3, '\0'));
-    }
+    QBuffer buffer(&out);
+    if (!buffer.open(QIODevice::WriteOnly) || !rgb.save(&buffer, "BMP"))
+        throw std::runtime_error("Qt's BMP writer failed");
     return out;
 }
 
@@ -116,8 +103,8 @@ QByteArray encodeIco4(const QImage &image, const QList<QRgb> &palette)
     putU16(out, 4);
     putU32(out, resourceBytes);
     putU32(out, 6 + 16);
-    // The stored height covers the colour rows and the mask rows together; icons carry no density.
-    putInfoHeader(out, width, height * 2, 4, imageBytes, 0);
+    // The stored height covers the colour rows and the mask rows together.
+    putInfoHeader(out, width, height * 2, 4, imageBytes);
     for (const QRgb colour : palette) {
         out.append(char(qBlue(colour)));
         out.append(char(qGreen(colour)));

@@ -1,8 +1,6 @@
 #include "WindowManager.h"
 
 #include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -60,15 +58,6 @@ bool placesWindows()
         return true;
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 && x11->connection() && x11WindowManagerRuns(x11->connection());
-}
-
-QMargins frameOf(const QWidget *window)
-{
-    // The native window reads the frame the window manager announces each time it changes; the
-    // widget's own frame geometry may still hold the one from before.
-    if (const QWindow *native = window->windowHandle())
-        return native->frameMargins();
-    return {};
 }
 
 } // namespace WindowManager

@@ -1,23 +1,13 @@
 #include "BaseAddressEntry.h"
 
+#include "HexDigit.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace BaseAddressEntry {
 
 namespace {
-
-int hexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
 
 // Eight hexadecimal digits fill 32 bits; one more would carry past them, so it is skipped
 // like any other character that stops the reading.
@@ -26,7 +16,7 @@ std::int32_t readSigned32(const QString &text)
     std::uint32_t value = 0;
     int significant = 0;
     for (const QChar c : text) {
-        const int digit = hexDigitValue(c);
+        const int digit = hexDigitValue(c.unicode());
         if (digit < 0 || significant == 8)
             continue;
         if (value != 0 || digit != 0)
@@ -58,10 +48,10 @@ QChar filteredKey(QChar typed)
 {
     if (typed == Backspace)
         return typed;
-    const int digit = hexDigitValue(typed);
+    const int digit = hexDigitValue(typed.unicode());
     if (digit < 0)
         return QChar();
-    return QChar(u"0123456789ABCDEF"[digit]);
+    return QChar(hexDigitCapital(digit));
 }
 
 QString normalised(const QString &text)

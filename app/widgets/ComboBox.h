@@ -11,9 +11,9 @@
 // exactly, or none (-1) when it names no item. Typed text never becomes a new item.
 //
 // The edit field is made when the box is first shown. An edit field with its text layout and the
-// list's default completer costs about two million instructions, and every box of the page sits
-// in a panel that is hidden at start-up; until it is shown nobody can type into it, and
-// `editable` reports what the box will be.
+// list's default completer is most of what a box costs at start-up (bench/README.md), and every
+// box of the page sits in a panel that is hidden then; until it is shown nobody can type into
+// it, and `editable` reports what the box will be.
 //
 // A screen reader hears the box by its setting's name (its accessible name), its shown text as
 // its value, and the drawn jumpers' state as its description (TAccessibleComboBox); after every
