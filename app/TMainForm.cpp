@@ -31,8 +31,7 @@
 
 #include "LayoutReferences.h"
 
-TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
 {
     // The board picture and icon live in the page library; a static library's resources are
     // only linked in when they are named.
@@ -114,7 +113,10 @@ void TMainForm::changeEvent(QEvent *event)
         static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMaximized) &&
         windowState() == Qt::WindowNoState) {
         // The window still has its maximised place here; the window manager's restore and the
-        // frame it puts around the restored window come after this change (event()).
+        // frame it puts around the restored window come after this change (event()). The work
+        // area is read again: a desktop's panels may have taken their room after the program started.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            normalFrame = NormalPlace::frameOn(layoutSize, screen->availableGeometry());
         normalFramePending = false;
         normalFrameTries = NormalFrameTries;
         normalFrameSettle->start();
@@ -175,9 +177,8 @@ void TMainForm::PrintSetupSheet1Click()
         printer.setDocName(content.cardName + QStringLiteral(" setup sheet"));
         QPrintPreviewDialog preview(&printer, this);
         preview.setObjectName(QStringLiteral("SetupSheetPreview"));
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&content](QPrinter *target) {
-            ErrorReport::guard([&] { SetupSheet::render(content, target); });
-        });
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [&content](QPrinter *target) { ErrorReport::guard([&] { SetupSheet::render(content, target); }); });
         SheetDialogs::runPreview(preview);
     });
 }

@@ -14,7 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,6 +44,9 @@ TPopupForm::TPopupForm(TBoardHighlight *owner)
     // A window does not inherit its owner's font; the panel it takes in was laid out in the
     // page's font, so the popup uses that font too.
     setFont(owner->font());
+    // A popup the pointer opens in passing must leave the keyboard where the user is typing; the
+    // one the user pins is activated by its owner.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds)
@@ -51,13 +58,10 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
     if (panel) {
         panelPlace = panel->pos();
         memoHeight = HostPanel(panel);
-    } else {
-        resize(QSize(MinimumWidth, PanellessHeight).shrunkBy(frame));
     }
 
     setWindowTitle(m_owner->PopupCaption());
-    const QSize outer = size().grownBy(frame).expandedTo(QSize(MinimumWidth, MinimumHeight));
-    resize(outer.shrunkBy(frame));
+    resize(ClientSize(frame));
     setMinimumSize(size());
     setProperty("Tag", static_cast<int>(m_owner->HighlightType()));
 
@@ -75,7 +79,6 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
 
     show();
     raise();
-    activateWindow();
     if (m_panel)
         m_panel->setFocus(Qt::OtherFocusReason);
     else
@@ -88,7 +91,8 @@ int TPopupForm::HostPanel(TRadioPanel *panel)
     panel->move(0, 0);
     panel->setParent(this);
     panel->show();
-    resize(panel->width(), panel->height() + panel->MemoHeight() + BelowPanel);
+    m_hostedSize = QSize(panel->width(), panel->height() + panel->MemoHeight() + BelowPanel);
+    resize(m_hostedSize);
     Anchor::setAnchors(panel, panel->FinalAnchors());
     panel->setHosted();
     return panel->MemoHeight();
@@ -108,7 +112,7 @@ void TPopupForm::BuildControls(int memoHeight)
     setAnchors(m_status, akLeft | akRight | akBottom);
 
     const auto addButton = [this, buttonTop](const QString &caption, const QString &name, int left, Anchors anchors,
-                                              void (TBoardHighlight::*handler)()) {
+                                             void (TBoardHighlight::*handler)()) {
         auto *button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setGeometry(left, buttonTop, ButtonWidth, ButtonHeight);
@@ -152,21 +156,40 @@ QMargins TPopupForm::ExpectedFrame() const
     return {};
 }
 
+QSize TPopupForm::ClientSize(const QMargins &frame) const
+{
+    // The hosted panel sets the inside; the smallest size and a popup without a panel are outer sizes.
+    const QSize outer = m_panel ? m_hostedSize.grownBy(frame) : QSize(MinimumWidth, PanellessHeight);
+    return outer.expandedTo(QSize(MinimumWidth, MinimumHeight)).shrunkBy(frame);
+}
+
+// A popup built before any frame was known took the frame for none; with the real one it gets
+// the size it has when built beside a framed window, whatever was open before it.
+void TPopupForm::FitFrame()
+{
+    const QSize client = ClientSize(WindowManager::frameOf(this));
+    if (client == size())
+        return;
+    setMinimumSize(client);
+    resize(client);
+}
+
 // Placed from where it was meant to stand, not from where it stands: while the window manager
-// frames the window, its position passes through values of the reframing.
+// frames the window, its position passes through values of the reframing. The area is the one
+// the desktop's panels leave free, and the frame stays inside it too.
 void TPopupForm::KeepOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize area = screen->geometry().size();
+    const QRect area = screen->availableGeometry();
     const QSize outer = size().grownBy(ExpectedFrame());
-    const auto clamp = [](int position, int extent, int limit) {
-        if (position < 0)
-            return 0;
-        return position + extent > limit ? limit - extent : position;
+    // Where the popup is larger than the area, its top-left corner with the caption stays on it.
+    const auto clamp = [](int position, int extent, int first, int last) {
+        return std::max(first, std::min(position, last + 1 - extent));
     };
-    move(clamp(m_place.x(), outer.width(), area.width()), clamp(m_place.y(), outer.height(), area.height()));
+    move(clamp(m_place.x(), outer.width(), area.left(), area.right()),
+         clamp(m_place.y(), outer.height(), area.top(), area.bottom()));
 }
 
 bool TPopupForm::event(QEvent *event)
@@ -176,7 +199,24 @@ bool TPopupForm::event(QEvent *event)
     if (!m_frameKnown && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
         !WindowManager::frameOf(this).isNull()) {
         m_frameKnown = true;
-        ErrorReport::guard([this] { KeepOnScreen(); });
+        ErrorReport::guard([this] {
+            FitFrame();
+            KeepOnScreen();
+        });
+    }
+    // A modal dialog blocks the popups, which stand above every window: a pinned one steps aside
+    // until the dialog is gone, one opened in passing closes.
+    if (event->type() == QEvent::WindowBlocked && isVisible()) {
+        ErrorReport::guard([this] {
+            if (m_owner && m_owner->Pinned()) {
+                m_steppedAside = true;
+                hide();
+            } else {
+                ClosePopup();
+            }
+        });
+    } else if (event->type() == QEvent::WindowUnblocked && std::exchange(m_steppedAside, false)) {
+        show();
     }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
@@ -188,6 +228,14 @@ bool TPopupForm::event(QEvent *event)
         });
     }
     return QWidget::event(event);
+}
+
+void TPopupForm::showEvent(QShowEvent *event)
+{
+    // Shown by the program, not mapped again by the window manager: the window is still unmapped.
+    if (!event->spontaneous())
+        WindowManager::keepOffTaskbar(this);
+    QWidget::showEvent(event);
 }
 
 void TPopupForm::leaveEvent(QEvent *event)

@@ -40,6 +40,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -47,6 +48,8 @@ private:
     int HostPanel(TRadioPanel *panel);
     void BuildControls(int memoHeight);
     QMargins ExpectedFrame() const;
+    QSize ClientSize(const QMargins &frame) const;
+    void FitFrame();
     void KeepOnScreen();
     bool PointerOutside() const;
 
@@ -57,6 +60,9 @@ private:
     QPlainTextEdit *m_memo = nullptr;
     bool m_enteredFromHighlight = false;
     bool m_frameKnown = false;
+    bool m_steppedAside = false;
+    // The inside a hosted panel asks for: the panel with the memo, buttons and status bar below.
+    QSize m_hostedSize;
     // Where the popup's frame stands before it is kept on the screen.
     QPoint m_place;
 };

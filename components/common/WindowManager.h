@@ -15,4 +15,9 @@ bool placesWindows();
 // none at all without a window manager.
 QMargins frameOf(const QWidget *window);
 
+// Asks the window manager to leave `window` off the taskbar and the pager, as one of the program's
+// tool windows. Its state is read when the window is mapped, so this is called before every
+// showing; on other platforms it does nothing.
+void keepOffTaskbar(QWidget *window);
+
 } // namespace WindowManager

@@ -6,6 +6,7 @@
 #include "FitToControls.h"
 #include "LayoutFont.h"
 #include "ShowFirstPopup.h"
+#include "WindowManager.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextEdit>
 
 namespace {
@@ -140,6 +142,8 @@ void THelpForm::showEvent(QShowEvent *event)
         m_placed = true;
         CentreOnOwner(this);
     }
+    if (!event->spontaneous())
+        WindowManager::keepOffTaskbar(this);
     QWidget::showEvent(event);
     // Whoever shows the help, the timer or the menu, the reader's next key is for it: Escape or
     // Enter starts the walk at once. A window manager may otherwise leave the focus where it was.

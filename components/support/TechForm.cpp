@@ -3,10 +3,12 @@
 #include "Anchors.h"
 #include "CentreOnOwner.h"
 #include "FitToControls.h"
+#include "WindowManager.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 TTechForm::TTechForm(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
@@ -51,5 +53,11 @@ void TTechForm::showEvent(QShowEvent *event)
         m_placed = true;
         CentreOnOwner(this);
     }
+    if (!event->spontaneous())
+        WindowManager::keepOffTaskbar(this);
     QWidget::showEvent(event);
+    // Opened from the menu, the window is where the user's next key goes: Escape closes it. Some
+    // window managers give a new tool window no focus of their own.
+    raise();
+    activateWindow();
 }

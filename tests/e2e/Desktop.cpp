@@ -87,6 +87,11 @@ void click(const QPoint &point)
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
+QString focusedWindow()
+{
+    return xdotool({QStringLiteral("getwindowfocus")});
+}
+
 void focus(const QString &window)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});

@@ -20,6 +20,8 @@ QRect geometry(const QString &window);
 // Pointer moves wait until the X server reports the pointer at its new place.
 void moveTo(const QPoint &point);
 void click(const QPoint &point);
+// The window that holds the keyboard focus.
+QString focusedWindow();
 // Gives the window the keyboard focus; without a window manager nobody else does.
 void focus(const QString &window);
 // Keys in xdotool's names: "Escape", "alt+s", "ctrl+a".
