@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
@@ -91,12 +92,15 @@ private Q_SLOTS:
     void technicalSupportTakesTheFocus();
     void toolWindowsStayOffTheTaskbar();
     void baseAddressHasOneSizeWhateverWasOpenBefore();
+    void aPointerStormEndsWithThePinnedPopupsOnly_data();
+    void aPointerStormEndsWithThePinnedPopupsOnly();
 
 private:
     bool start();
     bool fail(const QString &what);
     bool isShown(const QString &caption) const;
     QString shownWindow(const QString &caption) const;
+    QStringList shownOptions() const;
     QString newWindow(const QStringList &before);
     bool openMenu(const QString &keys, QString &menu);
     bool openFromMenu(const QString &keys, const QString &entry, const QString &caption);
@@ -106,6 +110,8 @@ private:
     bool locateBoard();
     QPoint siteCentre(const char *name) const;
     QSize settledOuterSize(const QString &window);
+    QImage settledGrab(const QRect &area);
+    bool grabMenu(const QString &keys, QImage &menu);
 
     ProgramUnderTest program;
     QImage boardPicture;
@@ -157,6 +163,32 @@ QSize tst_desktops::settledOuterSize(const QString &window)
     return settled;
 }
 
+QImage tst_desktops::settledGrab(const QRect &area)
+{
+    // A ring fades or a popup closes in a moment: the picture counts once two grabs agree.
+    QImage last;
+    QImage settled;
+    waitUntil([&] {
+        const QImage now = Desktop::grab(area);
+        if (now == last)
+            settled = now;
+        last = now;
+        return !settled.isNull();
+    });
+    return settled;
+}
+
+bool tst_desktops::grabMenu(const QString &keys, QImage &menu)
+{
+    QString window;
+    if (!openMenu(keys, window))
+        return false;
+    menu = settledGrab(Desktop::geometry(window));
+    Desktop::key(QStringLiteral("Escape"));
+    return waitUntil([&] { return !Desktop::mappedWindows().contains(window); }) ||
+           fail(keys + QStringLiteral(": the menu did not close"));
+}
+
 void tst_desktops::cleanup()
 {
     program.stop();
@@ -177,6 +209,16 @@ QString tst_desktops::shownWindow(const QString &caption) const
 {
     const QStringList found = Desktop::windows(caption);
     return found.isEmpty() ? QString() : found.first();
+}
+
+QStringList tst_desktops::shownOptions() const
+{
+    QStringList shown;
+    for (const QString &option : Options) {
+        if (isShown(option))
+            shown << option;
+    }
+    return shown;
 }
 
 QString tst_desktops::newWindow(const QStringList &before)
@@ -631,6 +673,54 @@ void tst_desktops::baseAddressHasOneSizeWhateverWasOpenBefore()
                             .arg(size.height())
                             .arg(beside.width())
                             .arg(beside.height())));
+}
+
+void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 2u, 3u, 4u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly()
+{
+    QFETCH(quint32, seed);
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+    const QRect board(boardOrigin, boardPicture.size());
+    const QPoint parking = boardOrigin + QPoint(4, 4);
+
+    // The page with the first option pinned: the Settings menu's marks, the board with its rings.
+    QImage menuBefore;
+    QVERIFY2(grabMenu(QStringLiteral("alt+s"), menuBefore), qPrintable(problem));
+    Desktop::moveTo(parking);
+    const QImage boardBefore = settledGrab(board);
+
+    // A random walk over the ring rectangles, now and then anywhere on the board, ending on the
+    // board's blank corner: enters and leaves arrive faster than the program handles them.
+    QRandomGenerator random(seed);
+    QList<QPoint> walk;
+    for (int move = 0; move < 2000; ++move) {
+        const QRect area =
+            random.bounded(100) < 85
+                ? BoardSites::Sites[random.bounded(int(std::size(BoardSites::Sites)))].area.translated(boardOrigin)
+                : board;
+        walk << QPoint(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
+    }
+    walk << parking;
+    Desktop::sweep(walk);
+
+    const QStringList others = Options.mid(1);
+    QVERIFY2(waitUntil([&] {
+                 return isShown(FirstOption) && std::none_of(others.begin(), others.end(),
+                                                             [this](const QString &option) { return isShown(option); });
+             }),
+             qPrintable(QStringLiteral("after the storm the popups shown are: ") + shownOptions().join(u',')));
+    QVERIFY2(settledGrab(board) == boardBefore, "the rings after the storm differ from those before it");
+    QImage menuAfter;
+    QVERIFY2(grabMenu(QStringLiteral("alt+s"), menuAfter), qPrintable(problem));
+    QVERIFY2(menuAfter == menuBefore, "the Settings menu's marks after the storm differ from those before it");
 }
 
 QTEST_MAIN(tst_desktops)
