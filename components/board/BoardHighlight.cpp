@@ -268,7 +268,7 @@ void TBoardHighlight::MouseLeave(int wParam)
     if (!m_lit)
         return;
     if (m_popup && !m_pinned) {
-        if (m_popup->frameGeometry().contains(QCursor::pos())) {
+        if (!m_popup->PointerOutside()) {
             m_popup->setEnteredFromHighlight(true);
             PinPopup();
         } else {
@@ -309,8 +309,7 @@ void TBoardHighlight::PinAndFocus()
     m_pinned = true;
     UpdateAccessibleState();
     HighlightMenu::CheckEntry(this, true);
-    m_popup->raise();
-    m_popup->activateWindow();
+    m_popup->Activate();
 }
 
 // Qt announces every description it is given, so an unchanged one is not set again.

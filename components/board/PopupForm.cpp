@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -233,9 +235,22 @@ bool TPopupForm::event(QEvent *event)
 void TPopupForm::showEvent(QShowEvent *event)
 {
     // Shown by the program, not mapped again by the window manager: the window is still unmapped.
-    if (!event->spontaneous())
+    // Some window managers focus every new window whatever it asks; one that refuses the focus
+    // is left alone until the user pins it (Activate).
+    if (!event->spontaneous()) {
         WindowManager::keepOffTaskbar(this);
+        if (QWindow *native = windowHandle())
+            native->setFlag(Qt::WindowDoesNotAcceptFocus, !(m_owner && m_owner->Pinned()));
+    }
     QWidget::showEvent(event);
+}
+
+void TPopupForm::Activate()
+{
+    if (QWindow *native = windowHandle())
+        native->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    raise();
+    activateWindow();
 }
 
 void TPopupForm::leaveEvent(QEvent *event)
@@ -243,22 +258,37 @@ void TPopupForm::leaveEvent(QEvent *event)
     // Leaving a control inside the popup reaches here too; only leaving the window counts. A list
     // dropped down from the popup reports a leave while the pointer stays inside, and none when
     // it moves out during the grab: the pointer's place is looked at again when the list closes.
+    // The grab is known once the turn that opens it is over. Without one the leave counts unless
+    // an enter has come since, wherever the pointer is seen by then (see TBoardHighlight).
     if (m_enteredFromHighlight) {
         if (PointerOutside()) {
             ClosePopup();
             return;
         }
-        TGrabEnd::Await(this, [this] {
-            if (m_enteredFromHighlight && isVisible() && PointerOutside())
-                ClosePopup();
+        QTimer::singleShot(0, this, [this] {
+            ErrorReport::guard([this] {
+                if (!m_enteredFromHighlight || !isVisible())
+                    return;
+                if (QApplication::activePopupWidget()) {
+                    TGrabEnd::Await(this, [this] {
+                        if (m_enteredFromHighlight && isVisible() && PointerOutside())
+                            ClosePopup();
+                    });
+                } else if (!underMouse()) {
+                    ClosePopup();
+                }
+            });
         });
     }
     QWidget::leaveEvent(event);
 }
 
+// The window's own area, not its frame: the window system reports the pointer crossing into and
+// out of that area only, so a popup kept open while the pointer is on its title bar would never
+// hear that the pointer has gone.
 bool TPopupForm::PointerOutside() const
 {
-    return !frameGeometry().contains(QCursor::pos());
+    return !geometry().contains(QCursor::pos());
 }
 
 void TPopupForm::ClosePopup()

@@ -33,6 +33,10 @@ public:
     // Hides the popup and tells its owner, also when it is hidden already: a close that
     // arrives twice leaves the group dark either way.
     void ClosePopup();
+    // Raises the popup and gives it the keyboard, as the user's pinning it asks.
+    void Activate();
+    // Whether the pointer is off the window's own area, its frame counting as off.
+    bool PointerOutside() const;
 
     // Takes `panel` in for good (may be null), sizes and places the window from where the panel
     // and the board stand, builds its controls and shows it with the focus on the panel.
@@ -51,7 +55,6 @@ private:
     QSize ClientSize(const QMargins &frame) const;
     void FitFrame();
     void KeepOnScreen();
-    bool PointerOutside() const;
 
     QPointer<TBoardHighlight> m_owner;
     QPointer<TRadioPanel> m_panel;

@@ -215,8 +215,15 @@ QStringList tst_desktops::shownOptions() const
 {
     QStringList shown;
     for (const QString &option : Options) {
-        if (isShown(option))
-            shown << option;
+        if (isShown(option)) {
+            const QRect outer = WindowManagerView::outerGeometry(shownWindow(option));
+            shown << QStringLiteral("%1 at %2,%3 %4x%5")
+                         .arg(option)
+                         .arg(outer.x())
+                         .arg(outer.y())
+                         .arg(outer.width())
+                         .arg(outer.height());
+        }
     }
     return shown;
 }
@@ -689,7 +696,9 @@ void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly()
     QVERIFY2(setUp(OnePopup), qPrintable(problem));
     QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
     const QRect board(boardOrigin, boardPicture.size());
-    const QPoint parking = boardOrigin + QPoint(4, 4);
+    // The right end of the menu bar: off the board, and no popup opens there.
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    const QPoint parking(main.right() - 4, main.top() + FileTitle.y());
 
     // The page with the first option pinned: the Settings menu's marks, the board with its rings.
     QImage menuBefore;
@@ -697,8 +706,8 @@ void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly()
     Desktop::moveTo(parking);
     const QImage boardBefore = settledGrab(board);
 
-    // A random walk over the ring rectangles, now and then anywhere on the board, ending on the
-    // board's blank corner: enters and leaves arrive faster than the program handles them.
+    // A random walk over the ring rectangles, now and then anywhere on the board, ending far from
+    // it: enters and leaves arrive faster than the program handles them.
     QRandomGenerator random(seed);
     QList<QPoint> walk;
     for (int move = 0; move < 2000; ++move) {
@@ -716,7 +725,10 @@ void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly()
                  return isShown(FirstOption) && std::none_of(others.begin(), others.end(),
                                                              [this](const QString &option) { return isShown(option); });
              }),
-             qPrintable(QStringLiteral("after the storm the popups shown are: ") + shownOptions().join(u',')));
+             qPrintable(QStringLiteral("after the storm the popups shown are: %1; the board at %2,%3")
+                                .arg(shownOptions().join(u','))
+                                .arg(boardOrigin.x())
+                                .arg(boardOrigin.y())));
     QVERIFY2(settledGrab(board) == boardBefore, "the rings after the storm differ from those before it");
     QImage menuAfter;
     QVERIFY2(grabMenu(QStringLiteral("alt+s"), menuAfter), qPrintable(problem));
