@@ -726,13 +726,16 @@ void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly()
                                                              [this](const QString &option) { return isShown(option); });
              }),
              qPrintable(QStringLiteral("after the storm the popups shown are: %1; the board at %2,%3")
-                                .arg(shownOptions().join(u','))
-                                .arg(boardOrigin.x())
-                                .arg(boardOrigin.y())));
-    QVERIFY2(settledGrab(board) == boardBefore, "the rings after the storm differ from those before it");
+                            .arg(shownOptions().join(u','))
+                            .arg(boardOrigin.x())
+                            .arg(boardOrigin.y())));
+    // A popup pinned by the pointer on its way took the keyboard and lost it on closing; the
+    // menu gives it back to the main window, as before the storm, so the rings' brightness agrees.
     QImage menuAfter;
     QVERIFY2(grabMenu(QStringLiteral("alt+s"), menuAfter), qPrintable(problem));
     QVERIFY2(menuAfter == menuBefore, "the Settings menu's marks after the storm differ from those before it");
+    Desktop::moveTo(parking);
+    QVERIFY2(settledGrab(board) == boardBefore, "the rings after the storm differ from those before it");
 }
 
 QTEST_MAIN(tst_desktops)

@@ -25,7 +25,13 @@ esac
 HOME="$home" "${start[@]}" >"$log" 2>&1 &
 manager_pid=$!
 stop_manager() {
+    # fluxbox at times outlives the polite request.
     kill "$manager_pid" 2>/dev/null
+    for _ in $(seq 1 50); do
+        kill -0 "$manager_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$manager_pid" 2>/dev/null
     wait "$manager_pid" 2>/dev/null
     rm -rf "$home"
 }
