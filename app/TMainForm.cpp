@@ -31,7 +31,8 @@
 
 #include "LayoutReferences.h"
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
 {
     // The board picture and icon live in the page library; a static library's resources are
     // only linked in when they are named.
@@ -177,8 +178,9 @@ void TMainForm::PrintSetupSheet1Click()
         printer.setDocName(content.cardName + QStringLiteral(" setup sheet"));
         QPrintPreviewDialog preview(&printer, this);
         preview.setObjectName(QStringLiteral("SetupSheetPreview"));
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-                [&content](QPrinter *target) { ErrorReport::guard([&] { SetupSheet::render(content, target); }); });
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&content](QPrinter *target) {
+            ErrorReport::guard([&] { SetupSheet::render(content, target); });
+        });
         SheetDialogs::runPreview(preview);
     });
 }

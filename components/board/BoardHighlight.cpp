@@ -34,7 +34,8 @@ QAccessibleInterface *accessibleHighlight(const QString &, QObject *object)
 
 } // namespace
 
-TBoardHighlight::TBoardHighlight(QWidget *parent) : QWidget(parent), m_style(Highlight::styleOf(Highlight::htSettings))
+TBoardHighlight::TBoardHighlight(QWidget *parent)
+    : QWidget(parent), m_style(Highlight::styleOf(Highlight::htSettings))
 {
     resize(65, 65);
     // Installing the same factory again is ignored.
@@ -390,7 +391,8 @@ void TBoardHighlight::Walk(int step)
 {
     if (!m_boardMenu)
         return;
-    const HighlightMenu::EntryPlace place = HighlightMenu::FindEntry(m_boardMenu, m_style.menuCaption, m_title);
+    const HighlightMenu::EntryPlace place =
+        HighlightMenu::FindEntry(m_boardMenu, m_style.menuCaption, m_title);
     if (!place.menu)
         return;
     const QList<QAction *> entries = place.menu->actions();

@@ -64,7 +64,8 @@ void TBoardImage::HandlePictureChange()
         if (m_autoSize)
             resize(pw, ph);
     }
-    const bool covers = !m_picture.isNull() && !m_transparent && (m_stretch || (pw >= width() && ph >= height()));
+    const bool covers = !m_picture.isNull() && !m_transparent &&
+                        (m_stretch || (pw >= width() && ph >= height()));
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
     if (!m_drawing)
         update();

@@ -157,8 +157,8 @@ void CheckEntry(const TBoardHighlight *highlight, bool checked)
     const QMenuBar *bar = highlight->BoardMenu();
     if (!bar)
         return;
-    const EntryPlace place =
-        FindEntry(bar, Highlight::styleOf(highlight->HighlightType()).menuCaption, highlight->Title());
+    const EntryPlace place = FindEntry(bar, Highlight::styleOf(highlight->HighlightType()).menuCaption,
+                                       highlight->Title());
     if (place.menu)
         place.menu->actions().at(place.index)->setChecked(checked);
 }

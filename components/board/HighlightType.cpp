@@ -10,7 +10,7 @@ Style styleOf(THighlightType type)
     case htSettings:
         return {qRgb(0xFF, 0xFF, 0x00), 0.5f, 0.75f, 1.0f, QStringLiteral("&Settings"), QStringLiteral("Settings")};
     case htCalibration:
-        return {qRgb(0xFF, 0x00, 0x00),       0.5f, 0.75f, 1.0f, QStringLiteral("&Calibration"),
+        return {qRgb(0xFF, 0x00, 0x00), 0.5f, 0.75f, 1.0f, QStringLiteral("&Calibration"),
                 QStringLiteral("Calibration")};
     }
     return {qRgb(0, 0, 0), 0.0f, 0.0f, 0.0f, QString(), QString()};

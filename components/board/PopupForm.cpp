@@ -114,7 +114,7 @@ void TPopupForm::BuildControls(int memoHeight)
     setAnchors(m_status, akLeft | akRight | akBottom);
 
     const auto addButton = [this, buttonTop](const QString &caption, const QString &name, int left, Anchors anchors,
-                                             void (TBoardHighlight::*handler)()) {
+                                              void (TBoardHighlight::*handler)()) {
         auto *button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setGeometry(left, buttonTop, ButtonWidth, ButtonHeight);

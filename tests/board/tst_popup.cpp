@@ -51,8 +51,7 @@ void TestPopup::layoutAroundAPanel()
     BoardFixture fixture;
     TRadioPanel *panel = fixture.addPanel("ComProtPanel", QRect(0, 263, 246, 118));
     panel->setLines({"First line", "Second line"});
-    TBoardHighlight *ring =
-        fixture.addHighlight("CommProtA", QRect(451, 120, 37, 43), "&Communication Protocol", panel);
+    TBoardHighlight *ring = fixture.addHighlight("CommProtA", QRect(451, 120, 37, 43), "&Communication Protocol", panel);
     QFont pageFont = fixture.window()->font();
     pageFont.setPixelSize(11);
     fixture.window()->setFont(pageFont);
@@ -74,15 +73,13 @@ void TestPopup::layoutAroundAPanel()
     QCOMPARE(childBounds(popup, "DoneButton"), QRect(182, 183, 58, 25));
     QCOMPARE(childBounds(popup, "PopupStatus"), QRect(0, 208, 246, 19));
     QCOMPARE(popup->PopupStatus()->objectName(), QStringLiteral("PopupStatus"));
-    QCOMPARE(popup->findChild<QPlainTextEdit *>("StatusMemo")->toPlainText(),
-             QStringLiteral("First line\nSecond line"));
+    QCOMPARE(popup->findChild<QPlainTextEdit *>("StatusMemo")->toPlainText(), QStringLiteral("First line\nSecond line"));
     QVERIFY(popup->findChild<QPlainTextEdit *>("StatusMemo")->isReadOnly());
     QCOMPARE(popup->minimumSize(), QSize(246, 227));
 
     // The memo keeps the copy it took; the panel's lines may change later.
     panel->setLines({"Changed"});
-    QCOMPARE(popup->findChild<QPlainTextEdit *>("StatusMemo")->toPlainText(),
-             QStringLiteral("First line\nSecond line"));
+    QCOMPARE(popup->findChild<QPlainTextEdit *>("StatusMemo")->toPlainText(), QStringLiteral("First line\nSecond line"));
 
     // Enlarging the popup stretches the memo and keeps the buttons at the bottom.
     popup->resize(300, 260);
@@ -129,8 +126,7 @@ void TestPopup::placedWhereThePanelStandsMovedWithTheBoard()
 {
     BoardFixture fixture;
     TRadioPanel *panel = fixture.addPanel("ComProtPanel", QRect(0, 263, 246, 118));
-    TBoardHighlight *ring =
-        fixture.addHighlight("CommProtA", QRect(451, 120, 37, 43), "&Communication Protocol", panel);
+    TBoardHighlight *ring = fixture.addHighlight("CommProtA", QRect(451, 120, 37, 43), "&Communication Protocol", panel);
     fixture.show(QSize(1032, 776));
     QTRY_COMPARE(fixture.board()->pos(), QPoint(216, 169));
     ring->MouseEnter(0);
