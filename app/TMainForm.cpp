@@ -16,6 +16,7 @@
 #include "SheetFile.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
+#include "ToolWindowsOffTaskbar.h"
 #include "WindowFrame.h"
 #include "WindowManager.h"
 
@@ -44,6 +45,7 @@ TMainForm::TMainForm(QWidget *parent)
     setFont(LayoutFont::make(QStringLiteral("MS Sans Serif"), 11));
 
     ui->setupUi(this);
+    qApp->installEventFilter(new ToolWindowsOffTaskbar(this));
     layoutSize = size();
     normalFrameSettle = new QTimer(this);
     normalFrameSettle->setSingleShot(true);
@@ -116,7 +118,10 @@ void TMainForm::changeEvent(QEvent *event)
         static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMaximized) &&
         windowState() == Qt::WindowNoState) {
         // The window still has its maximised place here; the window manager's restore and the
-        // frame it puts around the restored window come after this change (event()).
+        // frame it puts around the restored window come after this change (event()). The work
+        // area is read again: a desktop's panels may have taken their room after the program started.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            normalFrame = NormalPlace::frameOn(layoutSize, screen->availableGeometry());
         normalFramePending = false;
         normalFrameTries = NormalFrameTries;
         normalFrameSettle->start();

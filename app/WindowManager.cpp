@@ -1,9 +1,11 @@
 #include "WindowManager.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -16,7 +18,7 @@ struct FreeReply
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 1, uint16_t(qstrlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -45,6 +47,14 @@ bool x11WindowManagerRuns(xcb_connection_t *connection)
     return child != XCB_WINDOW_NONE && checkWindow(connection, child, check) == child;
 }
 
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 namespace WindowManager {
@@ -56,8 +66,32 @@ bool placesWindows()
         return false;
     if (platform != QLatin1String("xcb"))
         return true;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && x11->connection() && x11WindowManagerRuns(x11->connection());
+    xcb_connection_t *connection = x11Connection();
+    return connection && x11WindowManagerRuns(connection);
+}
+
+void keepOffTaskbar(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    // Toolkits keep what a window's state already holds when they add their own before mapping
+    // it; only the entries missing are added, so that showing the window again repeats none.
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64);
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+        xcb_get_property_reply(connection, cookie, nullptr));
+    const auto *held =
+        reply && reply->format == 32 ? static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get())) : nullptr;
+    const int count = held ? xcb_get_property_value_length(reply.get()) / 4 : 0;
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t wanted = atom(connection, name);
+        if (wanted == XCB_ATOM_NONE || std::find(held, held + count, wanted) != held + count)
+            continue;
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &wanted);
+    }
+    xcb_flush(connection);
 }
 
 } // namespace WindowManager

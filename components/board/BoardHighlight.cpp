@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -207,15 +208,26 @@ void TBoardHighlight::leaveEvent(QEvent *)
 {
     // Qt also reports a leave when a list or menu opening elsewhere grabs the pointer; the pointer
     // has only left when something else lies under it. While the grab lasts no real leave comes,
-    // so where the pointer went is looked at again when it ends.
-    if (UnderPointer()) {
-        TGrabEnd::Await(this, [this] {
-            if (!UnderPointer())
-                MouseLeave(false);
-        });
+    // so where the pointer went is looked at again when it ends. The grab is known once the turn
+    // that opens it is over. Without a grab the leave counts unless an enter has come since:
+    // the pointer seen back over the ring may have come back with moves that reach the program
+    // merged with later ones, bringing no enter and no leave of their own.
+    if (!UnderPointer()) {
+        ErrorReport::guard([this] { MouseLeave(false); });
         return;
     }
-    ErrorReport::guard([this] { MouseLeave(false); });
+    QTimer::singleShot(0, this, [this] {
+        ErrorReport::guard([this] {
+            if (QApplication::activePopupWidget()) {
+                TGrabEnd::Await(this, [this] {
+                    if (!UnderPointer())
+                        MouseLeave(false);
+                });
+            } else if (!underMouse()) {
+                MouseLeave(false);
+            }
+        });
+    });
 }
 
 bool TBoardHighlight::UnderPointer() const
@@ -256,7 +268,7 @@ void TBoardHighlight::MouseLeave(bool relayed)
     if (!m_lit)
         return;
     if (m_popup && !m_pinned) {
-        if (m_popup->frameGeometry().contains(QCursor::pos())) {
+        if (!m_popup->PointerOutside()) {
             m_popup->setEnteredFromHighlight(true);
             PinPopup();
         } else {
@@ -297,8 +309,7 @@ void TBoardHighlight::PinAndFocus()
     m_pinned = true;
     UpdateAccessibleState();
     HighlightMenu::CheckEntry(this, true);
-    m_popup->raise();
-    m_popup->activateWindow();
+    m_popup->Activate();
     m_popup->FocusFirstControl();
 }
 

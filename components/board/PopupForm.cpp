@@ -19,7 +19,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,6 +70,9 @@ TPopupForm::TPopupForm(TBoardHighlight *owner)
     setFont(owner->font());
     // Installing the same factory again is ignored.
     QAccessible::installFactory(accessiblePopup);
+    // A popup the pointer opens in passing must leave the keyboard where the user is typing; the
+    // one the user pins is activated by its owner.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds)
@@ -75,13 +84,10 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
     if (panel) {
         panelPlace = panel->pos();
         memoHeight = HostPanel(panel);
-    } else {
-        resize(QSize(MinimumWidth, PanellessHeight).shrunkBy(frame));
     }
 
     setWindowTitle(m_owner->PopupCaption());
-    const QSize outer = size().grownBy(frame).expandedTo(QSize(MinimumWidth, MinimumHeight));
-    resize(outer.shrunkBy(frame));
+    resize(ClientSize(frame));
     setMinimumSize(size());
     setProperty("Tag", static_cast<int>(m_owner->HighlightType()));
 
@@ -99,7 +105,6 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
 
     show();
     raise();
-    activateWindow();
     FocusFirstControl();
 }
 
@@ -144,7 +149,8 @@ int TPopupForm::HostPanel(TRadioPanel *panel)
     panel->move(0, 0);
     panel->setParent(this);
     panel->show();
-    resize(panel->width(), panel->height() + panel->MemoHeight() + BelowPanel);
+    m_hostedSize = QSize(panel->width(), panel->height() + panel->MemoHeight() + BelowPanel);
+    resize(m_hostedSize);
     Anchor::setAnchors(panel, panel->FinalAnchors());
     panel->setHosted();
     return panel->MemoHeight();
@@ -211,21 +217,40 @@ QMargins TPopupForm::ExpectedFrame() const
     return {};
 }
 
+QSize TPopupForm::ClientSize(const QMargins &frame) const
+{
+    // The hosted panel sets the inside; the smallest size and a popup without a panel are outer sizes.
+    const QSize outer = m_panel ? m_hostedSize.grownBy(frame) : QSize(MinimumWidth, PanellessHeight);
+    return outer.expandedTo(QSize(MinimumWidth, MinimumHeight)).shrunkBy(frame);
+}
+
+// A popup built before any frame was known took the frame for none; with the real one it gets
+// the size it has when built beside a framed window, whatever was open before it.
+void TPopupForm::FitFrame()
+{
+    const QSize client = ClientSize(frameOf(this));
+    if (client == size())
+        return;
+    setMinimumSize(client);
+    resize(client);
+}
+
 // Placed from where it was meant to stand, not from where it stands: while the window manager
-// frames the window, its position passes through values of the reframing.
+// frames the window, its position passes through values of the reframing. The area is the one
+// the desktop's panels leave free, and the frame stays inside it too.
 void TPopupForm::KeepOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize area = screen->geometry().size();
+    const QRect area = screen->availableGeometry();
     const QSize outer = size().grownBy(ExpectedFrame());
-    const auto clamp = [](int position, int extent, int limit) {
-        if (position < 0)
-            return 0;
-        return position + extent > limit ? limit - extent : position;
+    // Where the popup is larger than the area, its top-left corner with the caption stays on it.
+    const auto clamp = [](int position, int extent, int first, int last) {
+        return std::max(first, std::min(position, last + 1 - extent));
     };
-    move(clamp(m_place.x(), outer.width(), area.width()), clamp(m_place.y(), outer.height(), area.height()));
+    move(clamp(m_place.x(), outer.width(), area.left(), area.right()),
+         clamp(m_place.y(), outer.height(), area.top(), area.bottom()));
 }
 
 bool TPopupForm::event(QEvent *event)
@@ -235,7 +260,24 @@ bool TPopupForm::event(QEvent *event)
     if (!m_frameKnown && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
         !frameOf(this).isNull()) {
         m_frameKnown = true;
-        ErrorReport::guard([this] { KeepOnScreen(); });
+        ErrorReport::guard([this] {
+            FitFrame();
+            KeepOnScreen();
+        });
+    }
+    // A modal dialog blocks the popups, which stand above every window: a pinned one steps aside
+    // until the dialog is gone, one opened in passing closes.
+    if (event->type() == QEvent::WindowBlocked && isVisible()) {
+        ErrorReport::guard([this] {
+            if (m_owner && m_owner->Pinned()) {
+                m_steppedAside = true;
+                hide();
+            } else {
+                ClosePopup();
+            }
+        });
+    } else if (event->type() == QEvent::WindowUnblocked && std::exchange(m_steppedAside, false)) {
+        show();
     }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
@@ -275,27 +317,62 @@ void TPopupForm::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void TPopupForm::showEvent(QShowEvent *event)
+{
+    // Shown by the program, not mapped again by the window manager: the window is still unmapped.
+    // Some window managers focus every new window whatever it asks; one that refuses the focus
+    // is left alone until the user pins it (Activate).
+    if (!event->spontaneous()) {
+        if (QWindow *native = windowHandle())
+            native->setFlag(Qt::WindowDoesNotAcceptFocus, !(m_owner && m_owner->Pinned()));
+    }
+    QWidget::showEvent(event);
+}
+
+void TPopupForm::Activate()
+{
+    if (QWindow *native = windowHandle())
+        native->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    raise();
+    activateWindow();
+}
+
 void TPopupForm::leaveEvent(QEvent *event)
 {
     // Leaving a control inside the popup reaches here too; only leaving the window counts. A list
     // dropped down from the popup reports a leave while the pointer stays inside, and none when
     // it moves out during the grab: the pointer's place is looked at again when the list closes.
+    // The grab is known once the turn that opens it is over. Without one the leave counts unless
+    // an enter has come since, wherever the pointer is seen by then (see TBoardHighlight).
     if (m_enteredFromHighlight) {
         if (PointerOutside()) {
             ClosePopup();
             return;
         }
-        TGrabEnd::Await(this, [this] {
-            if (m_enteredFromHighlight && isVisible() && PointerOutside())
-                ClosePopup();
+        QTimer::singleShot(0, this, [this] {
+            ErrorReport::guard([this] {
+                if (!m_enteredFromHighlight || !isVisible())
+                    return;
+                if (QApplication::activePopupWidget()) {
+                    TGrabEnd::Await(this, [this] {
+                        if (m_enteredFromHighlight && isVisible() && PointerOutside())
+                            ClosePopup();
+                    });
+                } else if (!underMouse()) {
+                    ClosePopup();
+                }
+            });
         });
     }
     QWidget::leaveEvent(event);
 }
 
+// The window's own area, not its frame: the window system reports the pointer crossing into and
+// out of that area only, so a popup kept open while the pointer is on its title bar would never
+// hear that the pointer has gone.
 bool TPopupForm::PointerOutside() const
 {
-    return !frameGeometry().contains(QCursor::pos());
+    return !geometry().contains(QCursor::pos());
 }
 
 void TPopupForm::ClosePopup()

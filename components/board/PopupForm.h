@@ -33,6 +33,10 @@ public:
     // Hides the popup and tells its owner, also when it is hidden already: a close that
     // arrives twice leaves the group dark either way.
     void ClosePopup();
+    // Raises the popup and gives it the keyboard, as the user's pinning it asks.
+    void Activate();
+    // Whether the pointer is off the window's own area, its frame counting as off.
+    bool PointerOutside() const;
 
     // Takes `panel` in for good (may be null), sizes and places the window from where the panel
     // and the board stand, builds its controls and shows it with the focus on its first control.
@@ -46,6 +50,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -53,8 +58,9 @@ private:
     int HostPanel(TRadioPanel *panel);
     void BuildControls(int memoHeight);
     QMargins ExpectedFrame() const;
+    QSize ClientSize(const QMargins &frame) const;
+    void FitFrame();
     void KeepOnScreen();
-    bool PointerOutside() const;
     QList<QWidget *> PanelTabStops() const;
 
     QPointer<TBoardHighlight> m_owner;
@@ -64,6 +70,9 @@ private:
     QPlainTextEdit *m_memo = nullptr;
     bool m_enteredFromHighlight = false;
     bool m_frameKnown = false;
+    bool m_steppedAside = false;
+    // The inside a hosted panel asks for: the panel with the memo, buttons and status bar below.
+    QSize m_hostedSize;
     // Where the popup's frame stands before it is kept on the screen.
     QPoint m_place;
 };

@@ -52,4 +52,8 @@ void TTechForm::showEvent(QShowEvent *event)
         CentreOnOwner(this);
     }
     QWidget::showEvent(event);
+    // Opened from the menu, the window is where the user's next key goes: Escape closes it. Some
+    // window managers give a new tool window no focus of their own.
+    raise();
+    activateWindow();
 }

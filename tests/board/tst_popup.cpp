@@ -2,11 +2,13 @@
 #include "PopupForm.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void leavingStraightIntoThePopupPinsItAndLeavingItAgainCloses();
     void clickPinsAndChecksTheEntry();
     void walkGoesThroughTheMenuAndWraps();
+    void aModalDialogSetsPinnedPopupsAsideUntilItCloses();
 };
 
 void TestPopup::cleanup()
@@ -303,6 +306,36 @@ void TestPopup::walkGoesThroughTheMenuAndWraps()
     QTest::mouseClick(rings.at(1)->Popup()->findChild<QPushButton *>("DoneButton"), Qt::LeftButton);
     QVERIFY(openTitles().isEmpty());
     QVERIFY(!entries.at(1)->isChecked());
+}
+
+void TestPopup::aModalDialogSetsPinnedPopupsAsideUntilItCloses()
+{
+    BoardFixture fixture;
+    TRadioPanel *panel = fixture.addPanel("Panel", QRect(0, 263, 246, 118));
+    TBoardHighlight *pinned = fixture.addHighlight("Pinned", QRect(10, 10, 30, 30), "&Pinned", panel);
+    TBoardHighlight *passing = fixture.addHighlight("Passing", QRect(100, 10, 30, 30), "P&assing");
+    fixture.show();
+    pinned->MouseEnter(0);
+    pinned->Click();
+    passing->MouseEnter(0);
+    QVERIFY(pinned->Popup()->isVisible());
+    QVERIFY(passing->Popup()->isVisible());
+
+    // While the modal dialog is up no popup of the program stands over it.
+    QDialog dialog(fixture.window());
+    bool asideWhileOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        asideWhileOpen = !pinned->Popup()->isVisible() && !passing->Popup()->isVisible();
+        dialog.reject();
+    });
+    dialog.exec();
+    QVERIFY(asideWhileOpen);
+
+    // The pinned popup comes back as it was; the one opened in passing stays closed, its rings dark.
+    QVERIFY(pinned->Popup()->isVisible());
+    QVERIFY(pinned->Pinned());
+    QVERIFY(!passing->Popup()->isVisible());
+    QVERIFY(!passing->Lit());
 }
 
 QTEST_MAIN(TestPopup)

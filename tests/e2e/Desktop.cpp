@@ -81,10 +81,24 @@ void moveTo(const QPoint &point)
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), number(point.x()), number(point.y())});
 }
 
+void sweep(const QList<QPoint> &points)
+{
+    // One xdotool run chains every move, so the X server gets them as fast as it takes them.
+    QStringList arguments;
+    for (const QPoint &point : points)
+        arguments << QStringLiteral("mousemove") << number(point.x()) << number(point.y());
+    xdotool(arguments);
+}
+
 void click(const QPoint &point)
 {
     moveTo(point);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QString focusedWindow()
+{
+    return xdotool({QStringLiteral("getwindowfocus")});
 }
 
 void focus(const QString &window)

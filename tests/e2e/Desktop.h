@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
@@ -19,7 +20,11 @@ QRect geometry(const QString &window);
 
 // Pointer moves wait until the X server reports the pointer at its new place.
 void moveTo(const QPoint &point);
+// Moves through every point in one go, with no pause and no wait between them.
+void sweep(const QList<QPoint> &points);
 void click(const QPoint &point);
+// The window that holds the keyboard focus.
+QString focusedWindow();
 // Gives the window the keyboard focus; without a window manager nobody else does.
 void focus(const QString &window);
 // Keys in xdotool's names: "Escape", "alt+s", "ctrl+a".

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <xcb/xcb.h>
 
@@ -123,6 +124,44 @@ Decoration decorationAsked(const QString &window)
     asked.minimise = has(decorations, DecorAll, DecorMinimise) || has(functions, FunctionAll, FunctionMinimise);
     asked.maximise = has(decorations, DecorAll, DecorMaximise) || has(functions, FunctionAll, FunctionMaximise);
     return asked;
+}
+
+QRect workArea()
+{
+    // "_NET_WORKAREA(CARDINAL) = x, y, width, height, ..." with one such group per desktop.
+    const QString text = output(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(text);
+    if (!match.hasMatch())
+        return QGuiApplication::primaryScreen()->geometry();
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                 match.captured(4).toInt());
+}
+
+QStringList stackingOrder()
+{
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400007, 0x600003"
+    const QString text =
+        output(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList order;
+    QRegularExpressionMatchIterator ids = QRegularExpression(QStringLiteral("0x[0-9a-f]+")).globalMatch(text);
+    while (ids.hasNext())
+        order << QString::number(ids.next().captured(0).toULong(nullptr, 16));
+    return order;
+}
+
+QStringList states(const QString &window)
+{
+    // "_NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE, _NET_WM_STATE_SKIP_TASKBAR"
+    const QString text =
+        output(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+    const int equals = text.indexOf(u'=');
+    if (equals < 0)
+        return {};
+    QStringList found = text.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
+    for (QString &state : found)
+        state = state.trimmed();
+    return found;
 }
 
 void requestClose(const QString &window)

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // The X server's view of windows that a window manager may have framed. xdotool's geometry
 // counts the frame's offset twice for a reparented window, so places come from xwininfo and
@@ -27,6 +28,15 @@ struct Decoration
     bool maximise = false;
 };
 Decoration decorationAsked(const QString &window);
+
+// The area the desktop's panels leave free (_NET_WORKAREA of the first desktop); the whole
+// screen where no manager or panel announces one.
+QRect workArea();
+// The windows the manager manages, bottom first (_NET_CLIENT_LIST_STACKING), in xdotool's
+// decimal ids.
+QStringList stackingOrder();
+// The entries of the window's _NET_WM_STATE, such as "_NET_WM_STATE_SKIP_TASKBAR".
+QStringList states(const QString &window);
 
 // The request the window manager's close button sends: WM_DELETE_WINDOW. With a manager it is
 // asked to close the window; without one the message goes to the window directly, as a manager

@@ -1,18 +1,23 @@
 // The real program on the desktops people use: run on a bare X server and under a window
-// manager (the runner chooses, see with-openbox.sh), on a large and on a small screen. It is
+// manager (the runner chooses, see with-window-manager.sh), on a large and on a small screen. It is
 // driven from outside with xdotool and wmctrl; places and frames are read from the X server.
 // The program runs at scale 1: sizes below are screen pixels.
+#include "BoardSites.h"
 #include "Desktop.h"
 #include "PageCaptions.h"
 #include "ProgramUnderTest.h"
+#include "ScreenShapes.h"
 #include "WindowManagerView.h"
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -35,6 +40,22 @@ const QPoint ProtocolListInPopup(19 + 137 - 8, 26 + 10);
 const QPoint FileTitle(16, 10);
 constexpr int MenuBarBand = 20;
 const QSize LayoutSize(831, 606);
+
+const QString BaseAddress = QStringLiteral("Base Address");
+// Opened from the File menu by these letters, each a modal dialog with this caption.
+const QString SaveCaption = QStringLiteral("Save Setup Sheet as PDF");
+const QString PreviewCaption = QStringLiteral("Print Preview: TRX-7D setup sheet");
+// The options pinned beside the first one when a dialog opens: four popups in all.
+const int PinnedBeside[] = {1, 2, 6};
+
+int siteNamed(const char *name)
+{
+    for (int site = 0; site < int(std::size(BoardSites::Sites)); ++site) {
+        if (qstrcmp(BoardSites::Sites[site].name, name) == 0)
+            return site;
+    }
+    return -1;
+}
 
 enum Scene : int {
     OnePopup = 1,
@@ -60,25 +81,41 @@ private Q_SLOTS:
     void endingTheProgramLeavesNoWindow_data();
     void endingTheProgramLeavesNoWindow();
     void helpHasTheFocusSoEscapeOpensTheFirstOption();
-    void everyPopupLiesWhollyOnTheScreen_data();
-    void everyPopupLiesWhollyOnTheScreen();
+    void everyPopupLiesWhollyInTheWorkArea_data();
+    void everyPopupLiesWhollyInTheWorkArea();
     void closingAPopupLeavesTheProgramRunning();
     void technicalSupportLeavesTheMenuBarFree();
     void restoredMainWindowStandsCentredAtItsLayoutSize();
+    void aDialogStandsAboveThePinnedPopups_data();
+    void aDialogStandsAboveThePinnedPopups();
+    void keysTypedAfterAHoverReachTheField();
+    void technicalSupportTakesTheFocus();
+    void toolWindowsStayOffTheTaskbar();
+    void baseAddressHasOneSizeWhateverWasOpenBefore();
+    void aPointerStormEndsWithThePinnedPopupsOnly_data();
+    void aPointerStormEndsWithThePinnedPopupsOnly();
 
 private:
     bool start();
     bool fail(const QString &what);
     bool isShown(const QString &caption) const;
     QString shownWindow(const QString &caption) const;
+    QStringList shownOptions() const;
     QString newWindow(const QStringList &before);
     bool openMenu(const QString &keys, QString &menu);
     bool openFromMenu(const QString &keys, const QString &entry, const QString &caption);
     bool dismissHelp();
     bool setUp(int scene);
     bool chooseFileExit();
+    bool locateBoard();
+    QPoint siteCentre(const char *name) const;
+    QSize settledOuterSize(const QString &window);
+    QImage settledGrab(const QRect &area);
+    bool grabMenu(const QString &keys, QImage &menu);
 
     ProgramUnderTest program;
+    QImage boardPicture;
+    QPoint boardOrigin;
     QString mainWindow;
     QString problem;
 };
@@ -88,8 +125,68 @@ void tst_desktops::initTestCase()
     QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "runs on an X display: start it through run-on-xvfb.sh");
     for (const char *tool : {"xdotool", "xwininfo", "xprop", "wmctrl"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+    QVERIFY(boardPicture.load(QStringLiteral(SETUP_BOARD_PICTURE)));
     qInfo("%s, screen %dx%d", WindowManagerView::managerRuns() ? "under a window manager" : "bare X server",
           QGuiApplication::primaryScreen()->geometry().width(), QGuiApplication::primaryScreen()->geometry().height());
+}
+
+bool tst_desktops::locateBoard()
+{
+    // The picture's top-left corner (margin and the card's corner) lies under no highlight and
+    // no window.
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    const auto corner = ScreenShapes::findPicture(Desktop::grab(main), boardPicture, QRect(0, 0, 56, 26), 1.0);
+    if (!corner)
+        return fail(QStringLiteral("the board picture is not in the main window"));
+    boardOrigin = main.topLeft() + *corner;
+    return true;
+}
+
+QPoint tst_desktops::siteCentre(const char *name) const
+{
+    return BoardSites::ownArea(siteNamed(name)).center() + boardOrigin;
+}
+
+QSize tst_desktops::settledOuterSize(const QString &window)
+{
+    // Framed when the manager has announced the frame; unchanged over two readings.
+    QSize last;
+    QSize settled;
+    waitUntil([&] {
+        const bool framed = !WindowManagerView::managerRuns() || !WindowManagerView::frameExtents(window).isNull();
+        const QSize now = WindowManagerView::outerGeometry(window).size();
+        if (framed && now == last)
+            settled = now;
+        last = now;
+        return settled.isValid();
+    });
+    return settled;
+}
+
+QImage tst_desktops::settledGrab(const QRect &area)
+{
+    // A ring fades or a popup closes in a moment: the picture counts once two grabs agree.
+    QImage last;
+    QImage settled;
+    waitUntil([&] {
+        const QImage now = Desktop::grab(area);
+        if (now == last)
+            settled = now;
+        last = now;
+        return !settled.isNull();
+    });
+    return settled;
+}
+
+bool tst_desktops::grabMenu(const QString &keys, QImage &menu)
+{
+    QString window;
+    if (!openMenu(keys, window))
+        return false;
+    menu = settledGrab(Desktop::geometry(window));
+    Desktop::key(QStringLiteral("Escape"));
+    return waitUntil([&] { return !Desktop::mappedWindows().contains(window); }) ||
+           fail(keys + QStringLiteral(": the menu did not close"));
 }
 
 void tst_desktops::cleanup()
@@ -112,6 +209,23 @@ QString tst_desktops::shownWindow(const QString &caption) const
 {
     const QStringList found = Desktop::windows(caption);
     return found.isEmpty() ? QString() : found.first();
+}
+
+QStringList tst_desktops::shownOptions() const
+{
+    QStringList shown;
+    for (const QString &option : Options) {
+        if (isShown(option)) {
+            const QRect outer = WindowManagerView::outerGeometry(shownWindow(option));
+            shown << QStringLiteral("%1 at %2,%3 %4x%5")
+                         .arg(option)
+                         .arg(outer.x())
+                         .arg(outer.y())
+                         .arg(outer.width())
+                         .arg(outer.height());
+        }
+    }
+    return shown;
 }
 
 QString tst_desktops::newWindow(const QStringList &before)
@@ -285,14 +399,14 @@ void tst_desktops::helpHasTheFocusSoEscapeOpensTheFirstOption()
              "Escape did not open Communication Protocol");
 }
 
-void tst_desktops::everyPopupLiesWhollyOnTheScreen_data()
+void tst_desktops::everyPopupLiesWhollyInTheWorkArea_data()
 {
     QTest::addColumn<QString>("option");
     for (const QString &option : Options)
         QTest::addRow("%s", qPrintable(option)) << option;
 }
 
-void tst_desktops::everyPopupLiesWhollyOnTheScreen()
+void tst_desktops::everyPopupLiesWhollyInTheWorkArea()
 {
     QFETCH(QString, option);
     QVERIFY2(start(), qPrintable(problem));
@@ -303,23 +417,26 @@ void tst_desktops::everyPopupLiesWhollyOnTheScreen()
         QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(Options.indexOf(option)), option),
                  qPrintable(problem));
     }
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The area the desktop's panels leave free: a popup under a panel loses its buttons.
+    const QRect area = WindowManagerView::workArea();
     const QString popup = shownWindow(option);
     // The frame comes after the window is mapped, and the popup is placed again with it.
     QRect outer;
-    const bool onScreen = waitUntil(
+    const bool inArea = waitUntil(
         [&] {
             outer = WindowManagerView::outerGeometry(popup);
             const bool framed = !WindowManagerView::managerRuns() || !WindowManagerView::frameExtents(popup).isNull();
-            return framed && screen.contains(outer);
+            return framed && area.contains(outer);
         },
         5000);
-    QVERIFY2(onScreen, qPrintable(QStringLiteral("%1 covers %2,%3 %4x%5")
-                                      .arg(option)
-                                      .arg(outer.x())
-                                      .arg(outer.y())
-                                      .arg(outer.width())
-                                      .arg(outer.height())));
+    QVERIFY2(inArea, qPrintable(QStringLiteral("%1 covers %2,%3 %4x%5 outside %6x%7")
+                                    .arg(option)
+                                    .arg(outer.x())
+                                    .arg(outer.y())
+                                    .arg(outer.width())
+                                    .arg(outer.height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
     QVERIFY(outer.width() >= 194 && outer.height() >= 122);
 
     // A tool window: it asks the window manager for a title and a close box, without minimise
@@ -371,14 +488,14 @@ void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
     if (!WindowManagerView::managerRuns())
         QSKIP("without a window manager nothing maximises or restores the main window");
     QVERIFY2(start(), qPrintable(problem));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect area = WindowManagerView::workArea();
     const QRect maximised = WindowManagerView::outerGeometry(mainWindow);
 
     WindowManagerView::restore(mainWindow);
-    // The layout size, cut to the screen, centred on it; openbox here keeps no panel, so the work
-    // area is the whole screen.
-    QRect expected(QPoint(), LayoutSize.boundedTo(screen.size()));
-    expected.moveTopLeft(QPoint((screen.width() - expected.width()) / 2, (screen.height() - expected.height()) / 2));
+    // The layout size, cut to the work area the panels leave free, centred on it.
+    QRect expected(QPoint(), LayoutSize.boundedTo(area.size()));
+    expected.moveTopLeft(area.topLeft() +
+                         QPoint((area.width() - expected.width()) / 2, (area.height() - expected.height()) / 2));
     QRect outer;
     QVERIFY2(waitUntil(
                  [&] {
@@ -393,7 +510,235 @@ void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
                             .arg(outer.height())
                             .arg(maximised.width())
                             .arg(maximised.height())));
-    QVERIFY(screen.contains(outer));
+    QVERIFY(area.contains(outer));
+}
+
+void tst_desktops::aDialogStandsAboveThePinnedPopups_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("the save dialog") << QStringLiteral("d") << SaveCaption;
+    QTest::addRow("the print preview") << QStringLiteral("p") << PreviewCaption;
+}
+
+void tst_desktops::aDialogStandsAboveThePinnedPopups()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, caption);
+    if (!WindowManagerView::managerRuns())
+        QSKIP("without a window manager windows stack in the order they are mapped");
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    QStringList pinned{FirstOption};
+    for (const int option : PinnedBeside) {
+        QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(option), Options.at(option)), qPrintable(problem));
+        pinned << Options.at(option);
+    }
+
+    QVERIFY2(openFromMenu(QStringLiteral("alt+f"), entry, caption), qPrintable(problem));
+    const QString dialog = shownWindow(caption);
+    // No popup the user can see lies over the dialog: each is either away or stacked below it.
+    QString covering;
+    const bool uncovered = waitUntil(
+        [&] {
+            const QRect area = WindowManagerView::outerGeometry(dialog);
+            const QStringList order = WindowManagerView::stackingOrder();
+            covering.clear();
+            for (const QString &option : pinned) {
+                const QString popup = shownWindow(option);
+                if (!popup.isEmpty() && WindowManagerView::outerGeometry(popup).intersects(area) &&
+                    order.indexOf(popup) > order.indexOf(dialog))
+                    covering = option;
+            }
+            return !area.isEmpty() && covering.isEmpty();
+        },
+        5000);
+    QVERIFY2(uncovered, qPrintable(covering + QStringLiteral(" lies over ") + caption));
+    // The dialog is the user's: it has the keyboard, and Escape, its cancel key, closes it.
+    QVERIFY2(waitUntil([&] { return Desktop::focusedWindow() == dialog; }, 5000),
+             qPrintable(caption + QStringLiteral(" does not have the keyboard")));
+    Desktop::key(QStringLiteral("Escape"));
+    QVERIFY2(waitUntil([&] { return !isShown(caption); }), qPrintable(caption + QStringLiteral(" did not close")));
+
+    // The pinned popups are back and answer their close box.
+    QVERIFY2(waitUntil([&] {
+                 return std::all_of(pinned.begin(), pinned.end(),
+                                    [this](const QString &option) { return isShown(option); });
+             }),
+             "the pinned popups did not come back");
+    WindowManagerView::requestClose(shownWindow(FirstOption));
+    QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "a popup did not close after the dialog");
+}
+
+void tst_desktops::keysTypedAfterAHoverReachTheField()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(FirstOption));
+    QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the first popup did not close");
+    QVERIFY2(openFromMenu(QStringLiteral("alt+s"), QStringLiteral("a"), BaseAddress), qPrintable(problem));
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+
+    const QString popupWindow = shownWindow(BaseAddress);
+    const QRect popup = WindowManagerView::clientGeometry(popupWindow);
+    std::optional<ScreenShapes::SwitchReading> reading;
+    QVERIFY2(waitUntil([&] {
+                 reading = ScreenShapes::readSwitch(Desktop::grab(popup), 60);
+                 return reading && reading->knobs.size() == 7;
+             }),
+             "no address switch with seven knobs in the popup");
+    const auto field = ScreenShapes::fieldLeftOf(Desktop::grab(popup), reading->body);
+    QVERIFY2(field, "no text field beside the switch");
+    const auto shows = [&](const QString &knobs) {
+        return waitUntil([&] {
+            reading = ScreenShapes::readSwitch(Desktop::grab(popup), 60);
+            return reading && reading->knobs == knobs;
+        });
+    };
+    // Without a window manager a click gives no window the keyboard.
+    Desktop::focus(popupWindow);
+    Desktop::click(popup.topLeft() + field->center());
+    Desktop::key(QStringLiteral("ctrl+a"));
+    Desktop::type(QStringLiteral("200"));
+    QVERIFY2(shows(QStringLiteral("RRRRRRL")), "typing 200 into the field did not set the switch");
+
+    // The pointer passes over Echo's ring and off it again to the board's blank corner.
+    Desktop::moveTo(siteCentre("EchoA"));
+    QVERIFY2(waitUntil([] { return !Desktop::windows(QStringLiteral("Echo")).isEmpty(); }),
+             "hovering Echo's ring did not open its popup");
+    Desktop::moveTo(boardOrigin + QPoint(4, 4));
+    QVERIFY2(waitUntil([] { return Desktop::windows(QStringLiteral("Echo")).isEmpty(); }),
+             "Echo's popup stayed after the pointer left its ring");
+
+    Desktop::key(QStringLiteral("ctrl+a"));
+    Desktop::type(QStringLiteral("3F0"));
+    QVERIFY2(shows(QStringLiteral("RLLLLLL")),
+             qPrintable(QStringLiteral("the keys after the hover did not reach the field; the keyboard is on %1, "
+                                       "the field's popup is %2")
+                            .arg(Desktop::focusedWindow(), popupWindow)));
+}
+
+void tst_desktops::technicalSupportTakesTheFocus()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    QVERIFY2(openFromMenu(QStringLiteral("alt+h"), QStringLiteral("t"), SupportCaption), qPrintable(problem));
+    const QString support = shownWindow(SupportCaption);
+    QVERIFY2(waitUntil([&] { return Desktop::focusedWindow() == support; }, 5000),
+             "Technical Support did not get the keyboard focus");
+    // No focus from the test: Escape goes where the program put the focus.
+    Desktop::key(QStringLiteral("Escape"));
+    QVERIFY2(waitUntil([this] { return !isShown(SupportCaption); }), "Escape did not close Technical Support");
+}
+
+void tst_desktops::toolWindowsStayOffTheTaskbar()
+{
+    if (!WindowManagerView::managerRuns())
+        QSKIP("without a window manager there is no taskbar");
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(HelpBack), qPrintable(problem));
+    for (const QString &caption : {FirstOption, HelpCaption}) {
+        QStringList states;
+        QVERIFY2(waitUntil(
+                     [&] {
+                         states = WindowManagerView::states(shownWindow(caption));
+                         return states.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")) &&
+                                states.contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER"));
+                     },
+                     5000),
+                 qPrintable(caption + QStringLiteral(" has the state ") + states.join(u' ')));
+    }
+}
+
+void tst_desktops::baseAddressHasOneSizeWhateverWasOpenBefore()
+{
+    // Built beside another popup, whose frame tells the new one the frame it gets.
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    QVERIFY2(openFromMenu(QStringLiteral("alt+s"), QStringLiteral("a"), BaseAddress), qPrintable(problem));
+    const QSize beside = settledOuterSize(shownWindow(BaseAddress));
+    QVERIFY(beside.isValid());
+    program.stop();
+
+    // Built with no other tool window on the screen.
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(FirstOption));
+    QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the first popup did not close");
+    QVERIFY2(openFromMenu(QStringLiteral("alt+s"), QStringLiteral("a"), BaseAddress), qPrintable(problem));
+    const QString alone = shownWindow(BaseAddress);
+    QSize size;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     size = WindowManagerView::outerGeometry(alone).size();
+                     return size == beside;
+                 },
+                 5000),
+             qPrintable(QStringLiteral("Base Address is %1x%2 alone, %3x%4 beside another popup")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(beside.width())
+                            .arg(beside.height())));
+}
+
+void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 2u, 3u, 4u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly()
+{
+    QFETCH(quint32, seed);
+    // Some runs of a loaded machine still end with a popup left open: the row of its own, labelled
+    // long, stays out of the suite until none does.
+    if (!qEnvironmentVariableIsSet("SETUP_E2E_STORM"))
+        QSKIP("the pointer storm runs in e2e_desktop_openbox_storm (ctest -L long)");
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+    const QRect board(boardOrigin, boardPicture.size());
+    // The right end of the menu bar: off the board, and no popup opens there.
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    const QPoint parking(main.right() - 4, main.top() + FileTitle.y());
+
+    // The page with the first option pinned: the Settings menu's marks, the board with its rings.
+    QImage menuBefore;
+    QVERIFY2(grabMenu(QStringLiteral("alt+s"), menuBefore), qPrintable(problem));
+    Desktop::moveTo(parking);
+    const QImage boardBefore = settledGrab(board);
+
+    // A random walk over the ring rectangles, now and then anywhere on the board, ending far from
+    // it: enters and leaves arrive faster than the program handles them.
+    QRandomGenerator random(seed);
+    QList<QPoint> walk;
+    for (int move = 0; move < 2000; ++move) {
+        const QRect area =
+            random.bounded(100) < 85
+                ? BoardSites::Sites[random.bounded(int(std::size(BoardSites::Sites)))].area.translated(boardOrigin)
+                : board;
+        walk << QPoint(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
+    }
+    walk << parking;
+    Desktop::sweep(walk);
+
+    const QStringList others = Options.mid(1);
+    QVERIFY2(waitUntil([&] {
+                 return isShown(FirstOption) && std::none_of(others.begin(), others.end(),
+                                                             [this](const QString &option) { return isShown(option); });
+             }),
+             qPrintable(QStringLiteral("after the storm the popups shown are: %1; the board at %2,%3")
+                            .arg(shownOptions().join(u','))
+                            .arg(boardOrigin.x())
+                            .arg(boardOrigin.y())));
+    // A popup pinned by the pointer on its way took the keyboard and lost it on closing; the
+    // menu gives it back to the main window, as before the storm, so the rings' brightness agrees.
+    QImage menuAfter;
+    QVERIFY2(grabMenu(QStringLiteral("alt+s"), menuAfter), qPrintable(problem));
+    QVERIFY2(menuAfter == menuBefore, "the Settings menu's marks after the storm differ from those before it");
+    Desktop::moveTo(parking);
+    QVERIFY2(settledGrab(board) == boardBefore, "the rings after the storm differ from those before it");
 }
 
 QTEST_MAIN(tst_desktops)

@@ -5,6 +5,7 @@
 // Sizes and places below are in the program's own pixels; SETUP_E2E_SCALE (1 unless set) is the
 // QT_SCALE_FACTOR the program runs with, and the screen is expected to be 1280 x 800 of the
 // program's pixels at that scale.
+#include "BoardSites.h"
 #include "Desktop.h"
 #include "PageCaptions.h"
 #include "ProgramUnderTest.h"
@@ -35,56 +36,8 @@ constexpr QRgb OutlineColour = 0xFF000000;
 
 enum class PopupButton { Previous, Next, Done };
 
-// The sites on the board picture, in its own pixels; the two sites of an option stand next to
-// each other here and light together.
-struct Site
-{
-    const char *name;
-    QRect area;
-    const char *option;
-};
-const Site Sites[] = {
-    {"CommProtA", {451, 120, 37, 43}, "Communication Protocol"},
-    {"ComProtB", {460, 236, 31, 44}, "Communication Protocol"},
-    {"RTSA", {280, 42, 19, 17}, "Auto RTS"},
-    {"RTSB", {257, 175, 19, 17}, "Auto RTS"},
-    {"EchoA", {280, 30, 19, 11}, "Echo"},
-    {"EchoB", {257, 163, 19, 11}, "Echo"},
-    {"Bias1", {415, 146, 21, 17}, "Bias"},
-    {"Bias2", {417, 252, 21, 23}, "Bias"},
-    {"TermA", {464, 111, 24, 18}, "Port Termination"},
-    {"TermB", {474, 226, 17, 9}, "Port Termination"},
-    {"IRQA", {117, 285, 44, 29}, "IRQ Level"},
-    {"IRQB", {283, 296, 49, 30}, "IRQ Level"},
-    {"BaseB", {62, 244, 30, 63}, "Base Address"},
-    {"BaseA", {62, 145, 30, 63}, "Base Address"},
-};
-
-// The part of a site that no other site overlaps: where pointing at it reaches this site's ring
-// whichever of two overlapping rings lies on top. Each overlap cuts the site down to the widest
-// band beside it.
-QRect ownArea(int site)
-{
-    QRect own = Sites[site].area;
-    for (const Site &other : Sites) {
-        if (&other == &Sites[site] || !own.intersects(other.area))
-            continue;
-        const QRect bands[] = {
-            QRect(QPoint(own.left(), own.top()), QPoint(own.right(), other.area.top() - 1)),
-            QRect(QPoint(own.left(), other.area.bottom() + 1), QPoint(own.right(), own.bottom())),
-            QRect(QPoint(own.left(), own.top()), QPoint(other.area.left() - 1, own.bottom())),
-            QRect(QPoint(other.area.right() + 1, own.top()), QPoint(own.right(), own.bottom())),
-        };
-        QRect widest;
-        for (const QRect &band : bands) {
-            const QRect inside = band.intersected(own);
-            if (inside.width() * inside.height() > widest.width() * widest.height())
-                widest = inside;
-        }
-        own = widest;
-    }
-    return own;
-}
+using BoardSites::ownArea;
+using BoardSites::Sites;
 
 QString mnemonicOf(const QString &option)
 {
