@@ -29,6 +29,11 @@ struct SheetOption
     // The drawn controls and their captions, each placed by its geometry in one shared
     // coordinate system (its panel's), drawn as they stand.
     QList<const QWidget *> hardware;
+    // What the drawing shows, in words: "ECHO open, RTS closed, AUTO open".
+    QString positions;
+    // Why the card cannot work as this option stands, or what the page holds that the
+    // drawing does not show; empty when there is nothing to warn of.
+    QString warning;
 };
 
 // One port's short summary.

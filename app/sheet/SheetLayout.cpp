@@ -12,10 +12,10 @@ constexpr double BoardTop = SheetLayout::Margin + HeaderHeight;
 constexpr double PortLeft = SheetLayout::Margin + BoardWidth + 40;
 constexpr double PortHeight = 130;
 constexpr double OptionGap = 20;
-constexpr double BlockLeft = 580;
+constexpr double BlockLeft = SheetLayout::Margin + 40 + SheetLayout::TextWidth + 20;
 // The drawn controls are never shown larger than this many page units per panel pixel:
 // larger, a jumper would dwarf the text beside it.
-constexpr double MaxBlockScale = 1.2;
+constexpr double MaxBlockScale = 2.2;
 
 // A sheet without the board picture keeps the picture's place.
 QSizeF pictureSize(const SheetContent &content)

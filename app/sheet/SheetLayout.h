@@ -14,6 +14,8 @@ class SheetLayout
 public:
     static constexpr int LogicalWidth = 1000;
     static constexpr int Margin = 50;
+    // The width of an option's texts, left of its drawing.
+    static constexpr int TextWidth = 480;
 
     // `pageShape` is only read for its width-to-height ratio.
     SheetLayout(const SheetContent &content, const QSizeF &pageShape);
