@@ -146,7 +146,7 @@ QString irqWords(const QList<const QWidget *> &hardware)
         if (!jumper || jumper->JumperState() == Orientation::jsOpen)
             continue;
         const QString level = jumper->Caption().section(u' ', -1);
-        words << QStringLiteral("%1 on its %2 pair (port %2)")
+        words << QStringLiteral("%1 on its %2 pair")
                      .arg(level, jumper->JumperState() == Orientation::jsRight ? QStringLiteral("A")
                                                                                : QStringLiteral("B"));
     }
@@ -190,7 +190,7 @@ QString addressWarning(const Ui::TMainForm &ui)
     if (number && value == ui.BaseBA->AddressValue() && value % 8 == 0 &&
         value >= uint(BaseAddressEntry::LowestAddress) && value <= uint(BaseAddressEntry::HighestAddress))
         return QString();
-    return QStringLiteral("The address field holds \"%1\", which is not a valid address (a multiple of 8 from "
+    return QStringLiteral("the address field holds \"%1\", which is not a valid address (a multiple of 8 from "
                           "100 to 3F0 hex); the switch is drawn for %2 hex.")
         .arg(typed, ui.BaseBA->BaseAddressStr());
 }
@@ -216,8 +216,7 @@ void describe(const TMainForm &form, SheetOption &option, const QWidget *panel, 
             standIns = listed(JumperGrid::buildProtocolColumn(content.standIns.get()));
         option.positions = protocolWords(CardRules::protocolShuntFor(index));
         if (CardRules::protocolShuntFor(index) == CardRules::Shunt::Open)
-            option.warning = QStringLiteral("The card does not work without these jumpers: install all five for "
-                                            "RS-232 or for RS-422/485.");
+            option.warning = QStringLiteral("the card does not work without these five jumpers.");
     } else if (panel == ui.IRQPanel) {
         const int a = irqIndex(form, ui.IRQBoxA);
         const int b = irqIndex(form, ui.IRQBoxB);
@@ -307,9 +306,12 @@ SheetContent PageSheet::read(const TMainForm &form)
     }
 
     const QString protocol = ui.COMBox->itemText(protocolIndex(form));
-    // The card has one address switch, so both ports show the card's one base address.
-    const QString base = baseAddressText(ui);
-    content.ports = {{QStringLiteral("Port A"), protocol, ui.IRQBoxA->itemText(irqIndex(form, ui.IRQBoxA)), base},
-                     {QStringLiteral("Port B"), protocol, ui.IRQBoxB->itemText(irqIndex(form, ui.IRQBoxB)), base}};
+    const auto portTable = [&](const QString &name, const QComboBox *irq) {
+        return SheetPort{name, {{QStringLiteral("Protocol"), protocol},
+                                {QStringLiteral("IRQ level"), irq->itemText(irqIndex(form, irq))}}};
+    };
+    // The card has one address switch: its base address is the card's, shown once for both ports.
+    content.ports = {portTable(QStringLiteral("Port A"), ui.IRQBoxA), portTable(QStringLiteral("Port B"), ui.IRQBoxB),
+                     {QStringLiteral("Card, both ports"), {{QStringLiteral("Base address"), baseAddressText(ui)}}}};
     return content;
 }

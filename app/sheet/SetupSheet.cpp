@@ -102,20 +102,17 @@ void port(QPainter &p, const SheetPort &port, const QRectF &area)
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(area);
-    const double rowHeight = area.height() / 4;
+    const double rowHeight = SheetLayout::PortRowHeight;
     p.fillRect(QRectF(area.left(), area.top(), area.width(), rowHeight), QColor(0xE8, 0xE8, 0xE8));
     p.setFont(sheetFont(17, true));
     p.drawText(QRectF(area.left() + 10, area.top(), area.width() - 20, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                port.name);
-    const QList<QPair<QString, QString>> rows{{QStringLiteral("Protocol"), port.protocol},
-                                              {QStringLiteral("IRQ level"), port.irqLevel},
-                                              {QStringLiteral("Base address"), port.baseAddress}};
-    for (int i = 0; i < rows.size(); ++i) {
+    for (int i = 0; i < port.rows.size(); ++i) {
         const QRectF row(area.left() + 10, area.top() + (i + 1) * rowHeight, area.width() - 20, rowHeight);
         p.setFont(sheetFont(15));
-        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, rows.at(i).first);
+        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, port.rows.at(i).first);
         p.setFont(sheetFont(15, true));
-        p.drawText(row.adjusted(area.width() * 0.45, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rows.at(i).second);
+        p.drawText(row.adjusted(area.width() * 0.45, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, port.rows.at(i).second);
     }
 }
 

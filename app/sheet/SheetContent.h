@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QString>
 
@@ -36,13 +37,12 @@ struct SheetOption
     QString warning;
 };
 
-// One port's short summary.
+// A short summary table: one port's settings, or those the card has once for both ports.
 struct SheetPort
 {
     QString name;
-    QString protocol;
-    QString irqLevel;
-    QString baseAddress;
+    // Each row's caption and value: {"IRQ level", "IRQ5"}.
+    QList<QPair<QString, QString>> rows;
 };
 
 struct SheetContent

@@ -10,7 +10,7 @@ constexpr double HeaderHeight = 75;
 constexpr double BoardWidth = 520;
 constexpr double BoardTop = SheetLayout::Margin + HeaderHeight;
 constexpr double PortLeft = SheetLayout::Margin + BoardWidth + 40;
-constexpr double PortHeight = 130;
+constexpr double PortGap = 15;
 constexpr double OptionGap = 20;
 constexpr double BlockLeft = SheetLayout::Margin + 40 + SheetLayout::TextWidth + 20;
 // The drawn controls are never shown larger than this many page units per panel pixel:
@@ -52,7 +52,11 @@ QRectF SheetLayout::boardRect() const
 
 QRectF SheetLayout::portRect(int port) const
 {
-    return QRectF(PortLeft, BoardTop + port * (PortHeight + 15), LogicalWidth - Margin - PortLeft, PortHeight);
+    double top = BoardTop;
+    for (int i = 0; i < port; ++i)
+        top += (content.ports.at(i).rows.size() + 1) * PortRowHeight + PortGap;
+    return QRectF(PortLeft, top, LogicalWidth - Margin - PortLeft,
+                  (content.ports.at(port).rows.size() + 1) * PortRowHeight);
 }
 
 QRectF SheetLayout::optionRect(int option) const

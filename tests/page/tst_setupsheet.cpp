@@ -105,6 +105,7 @@ private Q_SLOTS:
     void sharedBlockIsDrawnOnceAsTheCardMustBeSet_data();
     void sharedBlockIsDrawnOnceAsTheCardMustBeSet();
     void numberingFollowsTheSettingsMenu();
+    void uninstalledProtocolJumpersAreWarnedOf();
     void addressNotEnteredIsSaidInWords_data();
     void addressNotEnteredIsSaidInWords();
     void unwritablePlaceGivesAMessageAndNoFile_data();
@@ -271,10 +272,9 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
         QVERIFY2(text.contains(QLatin1String(SetupSheet::ChangedMark)) == expected[i].changed, qPrintable(text));
         QVERIFY2(text.contains(QLatin1String(SetupSheet::ShippedMark)) != expected[i].changed, qPrintable(text));
     }
-    // One table per port.
-    for (const QString &row : {QStringLiteral("Protocol\\s+") + QRegularExpression::escape(protocol),
-                               QStringLiteral("Base address\\s+300 hex")})
-        QCOMPARE(all.count(QRegularExpression(row)), 2);
+    // One table per port, and the card's one base address once.
+    QCOMPARE(all.count(QRegularExpression(QStringLiteral("Protocol\\s+") + QRegularExpression::escape(protocol))), 2);
+    QCOMPARE(all.count(QRegularExpression(QStringLiteral("Card, both ports\\s+Base address\\s+300 hex"))), 1);
     QVERIFY(all.contains(QRegularExpression(QStringLiteral("IRQ level\\s+IRQ5\\b"))));
     QVERIFY(all.contains(QRegularExpression(QStringLiteral("IRQ level\\s+IRQ10\\b"))));
 
@@ -324,8 +324,7 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
                                 QStringLiteral("ECHO jumper: on the block drawn for option 2, Auto RTS"),
                                 QStringLiteral("BIAS open, BIAS open"),
                                 QStringLiteral("TERM open"),
-                                QStringLiteral("IRQ jumpers: 5 on its A pair (port A), 10 on its B pair (port B), "
-                                               "all others open"),
+                                QStringLiteral("IRQ jumpers: 5 on its A pair, 10 on its B pair, all others open"),
                                 QStringLiteral("Switch: A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off")};
     for (int i = 0; i < positions.size(); ++i) {
         if (i == 0 && protocolAsShipped)
@@ -419,6 +418,18 @@ void TestSetupSheet::numberingFollowsTheSettingsMenu()
                                                            QString::number(i + 1) + QStringLiteral(" in:\n") + all));
 }
 
+void TestSetupSheet::uninstalledProtocolJumpersAreWarnedOf()
+{
+    QVERIFY(open(QStringLiteral("&Communication Protocol"), page().ComProtPanel));
+    QVERIFY(chooseFromList(page().COMBox, 2));
+    const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("uninstalled.pdf"));
+    save(pdf);
+    const QString text = optionText(drawnText(pdf), 0).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Install jumpers No jumper installed Warning: the card does not work without "
+                                          "these five jumpers.")),
+             qPrintable(text));
+}
+
 void TestSetupSheet::addressNotEnteredIsSaidInWords_data()
 {
     // The switch follows each typed character, keeping the bits it has switches for.
@@ -447,7 +458,7 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords()
     const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("typed.pdf"));
     save(pdf);
     const QString text = optionText(drawnText(pdf), 6).simplified();
-    const QString warning = QStringLiteral("Warning: The address field holds \"%1\", which is not a valid address "
+    const QString warning = QStringLiteral("Warning: the address field holds \"%1\", which is not a valid address "
                                            "(a multiple of 8 from 100 to 3F0 hex); the switch is drawn for %2 hex.")
                                 .arg(typed, switchShows);
     QVERIFY2(text.contains(warning) == warned, qPrintable(text));
