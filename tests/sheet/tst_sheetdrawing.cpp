@@ -28,6 +28,7 @@ private Q_SLOTS:
     void paperFollowsTheEnvironment_data();
     void paperFollowsTheEnvironment();
     void landscapePageKeepsTheSheetUpright();
+    void marksSurviveGreyscale_data();
     void marksSurviveGreyscale();
     void controlsAreDrawnAsTheyMustBeSet_data();
     void controlsAreDrawnAsTheyMustBeSet();
@@ -141,10 +142,20 @@ void TestSheetDrawing::landscapePageKeepsTheSheetUpright()
     QVERIFY2(differing < upright.width() * upright.height() / 200, qPrintable(QString::number(differing)));
 }
 
+void TestSheetDrawing::marksSurviveGreyscale_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait page") << false;
+    QTest::newRow("landscape page, turned back upright") << true;
+}
+
 void TestSheetDrawing::marksSurviveGreyscale()
 {
+    QFETCH(bool, landscape);
     const Sample sample;
-    const QImage grey = rendered(sample.content, QSize(2000, 2828)).convertToFormat(QImage::Format_Grayscale8);
+    const QImage page = landscape ? rendered(sample.content, QSize(2828, 2000)).transformed(QTransform().rotate(-90))
+                                  : rendered(sample.content, QSize(2000, 2828));
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
     const SheetLayout layout(sample.content, QSizeF(grey.size()));
     const double scale = double(grey.width()) / SheetLayout::LogicalWidth;
     auto lightness = [&](const QPointF &logical) { return qGray(grey.pixel((logical * scale).toPoint())); };
