@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void failedWriteSaysWhyAndKeepsTheOldFile();
     void cancelledDialogWritesNothing();
     void fileDialogAddsThePdfSuffix();
+    void printPreviewRendersTheSamePage_data();
     void printPreviewRendersTheSamePage();
 
 private:
@@ -605,8 +607,41 @@ void TestSetupSheet::fileDialogAddsThePdfSuffix()
     QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), QStringList({QStringLiteral("bench copy.pdf")}));
 }
 
+void TestSetupSheet::printPreviewRendersTheSamePage_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("paperLocale");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QPageSize::PageSizeId>("paperId");
+    QTest::newRow("German paper for American English") << QByteArray("en_US.UTF-8") << QByteArray("de_DE.UTF-8")
+                                                       << false << QPageSize::A4;
+    QTest::newRow("American paper for German, turned to landscape in the preview")
+        << QByteArray("de_DE.UTF-8") << QByteArray("en_US.UTF-8") << true << QPageSize::Letter;
+}
+
 void TestSetupSheet::printPreviewRendersTheSamePage()
 {
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, paperLocale);
+    QFETCH(bool, landscape);
+    QFETCH(QPageSize::PageSizeId, paperId);
+    const QByteArray oldAll = qgetenv("LC_ALL");
+    const QByteArray oldPaper = qgetenv("LC_PAPER");
+    const QByteArray oldLang = qgetenv("LANG");
+    const auto restore = qScopeGuard([&] {
+        for (const auto &[name, value] : {std::pair<const char *, QByteArray>{"LC_ALL", oldAll},
+                                          {"LC_PAPER", oldPaper},
+                                          {"LANG", oldLang}}) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    });
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", paperLocale);
+    qputenv("LANG", lang);
+
     QVERIFY(open(QStringLiteral("&IRQ Level"), page().IRQPanel));
     QVERIFY(chooseFromList(page().IRQBoxA, 4));
     QVERIFY(open(QStringLiteral("Base &Address"), page().BasePanel));
@@ -620,6 +655,11 @@ void TestSetupSheet::printPreviewRendersTheSamePage()
         auto *preview = dialog.findChild<QPrintPreviewWidget *>();
         if (!preview || !QTest::qWaitFor([&] { return preview->pageCount() > 0; }))
             return;
+        if (landscape) {
+            // As the preview's toolbar does: the printer turns and the preview is drawn anew.
+            preview->setLandscapeOrientation();
+            QTest::qWait(0);
+        }
         pages = preview->pageCount();
         paper = dialog.printer()->pageLayout().pageSize();
         // What the preview shows is what its printer gets: print it to a file to read it back.
@@ -632,10 +672,20 @@ void TestSetupSheet::printPreviewRendersTheSamePage()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(pages, 1);
-    QCOMPARE(paper.id(), SetupSheet::systemPaper().id());
+    QCOMPARE(paper.id(), paperId);
 
     const QString saved = QDir(scratch->path()).filePath(QStringLiteral("saved.pdf"));
     save(saved);
+    const QSizeF points = QPageSize(paperId).size(QPageSize::Point);
+    const QString savedInfo = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {saved}));
+    QVERIFY2(savedInfo.contains(QStringLiteral("%1 x %2 pts").arg(points.width()).arg(points.height())),
+             qPrintable(savedInfo));
+    // The printed page is the previewed one: its paper, turned where the preview was, and the same
+    // sheet read in the same order.
+    const QString printedInfo = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {printed}));
+    const QSizeF printedPoints = landscape ? points.transposed() : points;
+    QVERIFY2(printedInfo.contains(QStringLiteral("%1 x %2 pts").arg(printedPoints.width()).arg(printedPoints.height())),
+             qPrintable(printedInfo));
     const QStringList printedWords = words(printed);
     QVERIFY(printedWords.contains(QStringLiteral("IRQ5")));
     QCOMPARE(printedWords, words(saved));
