@@ -56,10 +56,15 @@ void singleChoice(SheetOption &option, const QComboBox *box, int index)
     option.changed = index != 0;
 }
 
+// The index an on/off panel's jumpers stand for; a typed text that names no item reads as "off".
+int onOffIndex(const TMainForm &form, const QWidget *panel, const QComboBox *box)
+{
+    return chosenIndex(form, panel, box, CardRules::onOffIndexFor(CardRules::closedFor(CardRules::NoSelection)));
+}
+
 void onOffChoice(const TMainForm &form, SheetOption &option, const QWidget *panel, const QComboBox *box)
 {
-    singleChoice(option, box,
-                 chosenIndex(form, panel, box, CardRules::onOffIndexFor(CardRules::closedFor(CardRules::NoSelection))));
+    singleChoice(option, box, onOffIndex(form, panel, box));
 }
 
 // The drawn controls of a panel (or the stand-ins drawn in their place) and the captions that
@@ -147,8 +152,8 @@ QString irqWords(const QList<const QWidget *> &hardware)
             continue;
         const QString level = jumper->Caption().section(u' ', -1);
         words << QStringLiteral("%1 on its %2 pair")
-                     .arg(level, jumper->JumperState() == Orientation::jsRight ? QStringLiteral("A")
-                                                                               : QStringLiteral("B"));
+                     .arg(level,
+                          jumper->JumperState() == Orientation::jsRight ? QStringLiteral("A") : QStringLiteral("B"));
     }
     words << (words.isEmpty() ? QStringLiteral("every jumper open") : QStringLiteral("all others open"));
     return QStringLiteral("IRQ jumpers: ") + words.join(QStringLiteral(", "));
@@ -161,10 +166,8 @@ QString irqWords(const QList<const QWidget *> &hardware)
 QList<const QWidget *> echoRtsAutoBlock(const TMainForm &form, SheetContent &content)
 {
     const Ui::TMainForm &ui = form.layout();
-    const auto rts = CardRules::rtsJumpersFor(
-        chosenIndex(form, ui.RTSPanel, ui.AutoBox, CardRules::onOffIndexFor(CardRules::closedFor(CardRules::NoSelection))));
-    const bool echoClosed = CardRules::closedFor(
-        chosenIndex(form, ui.EchoPanel, ui.EchoBox, CardRules::onOffIndexFor(CardRules::closedFor(CardRules::NoSelection))));
+    const auto rts = CardRules::rtsJumpersFor(onOffIndex(form, ui.RTSPanel, ui.AutoBox));
+    const bool echoClosed = CardRules::closedFor(onOffIndex(form, ui.EchoPanel, ui.EchoBox));
     QList<const QWidget *> block;
     for (const auto &[shown, closed] : {std::pair<const TTwoJumper *, bool>{ui.EchoJumper, echoClosed},
                                         {ui.RTSJumper, rts.rtsClosed},
@@ -307,11 +310,13 @@ SheetContent PageSheet::read(const TMainForm &form)
 
     const QString protocol = ui.COMBox->itemText(protocolIndex(form));
     const auto portTable = [&](const QString &name, const QComboBox *irq) {
-        return SheetPort{name, {{QStringLiteral("Protocol"), protocol},
-                                {QStringLiteral("IRQ level"), irq->itemText(irqIndex(form, irq))}}};
+        return SheetPort{name,
+                         {{QStringLiteral("Protocol"), protocol},
+                          {QStringLiteral("IRQ level"), irq->itemText(irqIndex(form, irq))}}};
     };
     // The card has one address switch: its base address is the card's, shown once for both ports.
-    content.ports = {portTable(QStringLiteral("Port A"), ui.IRQBoxA), portTable(QStringLiteral("Port B"), ui.IRQBoxB),
+    content.ports = {portTable(QStringLiteral("Port A"), ui.IRQBoxA),
+                     portTable(QStringLiteral("Port B"), ui.IRQBoxB),
                      {QStringLiteral("Card, both ports"), {{QStringLiteral("Base address"), baseAddressText(ui)}}}};
     return content;
 }

@@ -112,7 +112,8 @@ void port(QPainter &p, const SheetPort &port, const QRectF &area)
         p.setFont(sheetFont(15));
         p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, port.rows.at(i).first);
         p.setFont(sheetFont(15, true));
-        p.drawText(row.adjusted(area.width() * 0.45, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, port.rows.at(i).second);
+        p.drawText(row.adjusted(area.width() * 0.45, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   port.rows.at(i).second);
     }
 }
 
@@ -161,8 +162,7 @@ void option(QPainter &p, const SheetOption &option, int number, const QRectF &ro
         top = box.bottom() + 2;
     };
     paragraph(option.positions, sheetFont(13));
-    paragraph(option.warning.isEmpty() ? QString() : QStringLiteral("Warning: ") + option.warning,
-              sheetFont(13, true));
+    paragraph(option.warning.isEmpty() ? QString() : QStringLiteral("Warning: ") + option.warning, sheetFont(13, true));
 
     p.save();
     p.setTransform(block, true);

@@ -268,7 +268,8 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
     };
     for (int i = 0; i < expected.size(); ++i) {
         const QString text = optionText(all, i);
-        QVERIFY2(!text.isEmpty(), qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" is missing from:\n") + all));
+        QVERIFY2(!text.isEmpty(),
+                 qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" is missing from:\n") + all));
         for (const QString &value : expected[i].values)
             QVERIFY2(text.contains(QRegularExpression(value)), qPrintable(value + QStringLiteral(" not in:\n") + text));
         QVERIFY2(text.contains(QLatin1String(SetupSheet::ChangedMark)) == expected[i].changed, qPrintable(text));
@@ -300,8 +301,8 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
     }
     // The ECHO/RTS/AUTO block is drawn once, with the Auto RTS option, as both options require.
     wrong << check(1, page().AutoJumper, {4, 9}, Block) << check(1, page().RTSJumper, {4, 9}, Shunt)
-          << check(1, page().EchoJumper, {4, 9}, Block) << check(3, page().BiasJumper, {4, 9}, Block) << check(3, page().Bias2Jumper, {4, 9}, Block)
-          << check(4, page().Term2Jumper, {4, 9}, Block);
+          << check(1, page().EchoJumper, {4, 9}, Block) << check(3, page().BiasJumper, {4, 9}, Block)
+          << check(3, page().Bias2Jumper, {4, 9}, Block) << check(4, page().Term2Jumper, {4, 9}, Block);
     // The IRQ jumpers stand on end, facing right: the upper pin pair is port B's, the lower port A's.
     const auto &irq = form->IRQJumpers();
     for (int level = 1; level <= 11; ++level) {
@@ -405,19 +406,19 @@ void TestSetupSheet::sharedBlockIsDrawnOnceAsTheCardMustBeSet()
 void TestSetupSheet::numberingFollowsTheSettingsMenu()
 {
     // Each popup opened raises its site's highlight above the others, last opened on top.
-    for (const auto &[title, panel] :
-         {std::pair<QString, QWidget *>{QStringLiteral("Base &Address"), page().BasePanel},
-          {QStringLiteral("&IRQ Level"), page().IRQPanel},
-          {QStringLiteral("&Port Termination"), page().TermPanel},
-          {QStringLiteral("&Echo"), page().EchoPanel},
-          {QStringLiteral("Auto &RTS"), page().RTSPanel}})
+    for (const auto &[title, panel] : {std::pair<QString, QWidget *>{QStringLiteral("Base &Address"), page().BasePanel},
+                                       {QStringLiteral("&IRQ Level"), page().IRQPanel},
+                                       {QStringLiteral("&Port Termination"), page().TermPanel},
+                                       {QStringLiteral("&Echo"), page().EchoPanel},
+                                       {QStringLiteral("Auto &RTS"), page().RTSPanel}})
         QVERIFY(open(title, panel));
     const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("order.pdf"));
     save(pdf);
     const QString all = drawnText(pdf);
     for (int i = 0; i < PageCaptions::Options.size(); ++i)
-        QVERIFY2(!optionText(all, i).isEmpty(), qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" not numbered ") +
-                                                           QString::number(i + 1) + QStringLiteral(" in:\n") + all));
+        QVERIFY2(!optionText(all, i).isEmpty(),
+                 qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" not numbered ") + QString::number(i + 1) +
+                            QStringLiteral(" in:\n") + all));
 }
 
 void TestSetupSheet::uninstalledProtocolJumpersAreWarnedOf()
@@ -439,9 +440,14 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords_data()
     QTest::addColumn<QString>("switchShows");
     QTest::addColumn<QString>("positions");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("not a multiple of 8") << "201" << "200" << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off" << true;
-    QTest::newRow("above the card's range") << "400" << "0" << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 on" << true;
-    QTest::newRow("leading zero of a valid address") << "0300" << "300"
+    QTest::newRow("not a multiple of 8") << "201"
+                                         << "200"
+                                         << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off" << true;
+    QTest::newRow("above the card's range") << "400"
+                                            << "0"
+                                            << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 on" << true;
+    QTest::newRow("leading zero of a valid address") << "0300"
+                                                     << "300"
                                                      << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off" << false;
 }
 
@@ -613,8 +619,8 @@ void TestSetupSheet::printPreviewRendersTheSamePage_data()
     QTest::addColumn<QByteArray>("paperLocale");
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<QPageSize::PageSizeId>("paperId");
-    QTest::newRow("German paper for American English") << QByteArray("en_US.UTF-8") << QByteArray("de_DE.UTF-8")
-                                                       << false << QPageSize::A4;
+    QTest::newRow("German paper for American English")
+        << QByteArray("en_US.UTF-8") << QByteArray("de_DE.UTF-8") << false << QPageSize::A4;
     QTest::newRow("American paper for German, turned to landscape in the preview")
         << QByteArray("de_DE.UTF-8") << QByteArray("en_US.UTF-8") << true << QPageSize::Letter;
 }
@@ -629,9 +635,8 @@ void TestSetupSheet::printPreviewRendersTheSamePage()
     const QByteArray oldPaper = qgetenv("LC_PAPER");
     const QByteArray oldLang = qgetenv("LANG");
     const auto restore = qScopeGuard([&] {
-        for (const auto &[name, value] : {std::pair<const char *, QByteArray>{"LC_ALL", oldAll},
-                                          {"LC_PAPER", oldPaper},
-                                          {"LANG", oldLang}}) {
+        for (const auto &[name, value] :
+             {std::pair<const char *, QByteArray>{"LC_ALL", oldAll}, {"LC_PAPER", oldPaper}, {"LANG", oldLang}}) {
             if (value.isEmpty())
                 qunsetenv(name);
             else

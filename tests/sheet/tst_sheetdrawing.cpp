@@ -61,8 +61,8 @@ void TestSheetDrawing::paperFollowsTheEnvironment_data()
         << QStringList{"LANG=en_US.UTF-8", "LC_PAPER=de_DE.UTF-8"} << "en_US" << QPageSize::A4;
     QTest::newRow("LC_PAPER over LANG: American paper for German")
         << QStringList{"LANG=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8"} << "de_DE" << QPageSize::Letter;
-    QTest::newRow("LC_ALL over LC_PAPER") << QStringList{"LC_ALL=fr_CA.UTF-8", "LC_PAPER=de_DE.UTF-8"} << "fr_CA"
-                                          << QPageSize::Letter;
+    QTest::newRow("LC_ALL over LC_PAPER")
+        << QStringList{"LC_ALL=fr_CA.UTF-8", "LC_PAPER=de_DE.UTF-8"} << "fr_CA" << QPageSize::Letter;
     QTest::newRow("LANG when LC_PAPER is unset") << QStringList{"LANG=en_US.UTF-8"} << "en_US" << QPageSize::Letter;
     QTest::newRow("LC_MEASUREMENT does not choose paper where LANG names a country")
         << QStringList{"LANG=en_US.UTF-8", "LC_MEASUREMENT=de_DE.UTF-8"} << "de_DE" << QPageSize::Letter;
