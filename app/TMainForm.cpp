@@ -178,7 +178,7 @@ void TMainForm::PrintSetupSheet1Click()
     ErrorReport::guard([&] {
         const SheetContent content = PageSheet::read(*this);
         QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(SetupSheet::pageSizeFor(QLocale::system()));
+        printer.setPageSize(SetupSheet::systemPaper());
         printer.setDocName(content.cardName + QStringLiteral(" setup sheet"));
         QPrintPreviewDialog preview(&printer, this);
         preview.setObjectName(QStringLiteral("SetupSheetPreview"));
@@ -201,7 +201,7 @@ void TMainForm::SaveSetupSheetasPDF1Click()
             SheetDialogs::askFileName(this, folder.filePath(content.cardName + QStringLiteral(" setup sheet.pdf")));
         if (fileName.isEmpty())
             return;
-        const QString failure = SheetFile::savePdf(content, SetupSheet::pageSizeFor(QLocale::system()), fileName);
+        const QString failure = SheetFile::savePdf(content, SetupSheet::systemPaper(), fileName);
         if (!failure.isEmpty())
             MessageDialog::ask(QMessageBox::Warning, QStringLiteral("Setup"), failure, QMessageBox::Ok);
     });

@@ -9,7 +9,10 @@ void ControlFaces::paint(QPainter &painter, const QWidget *control)
 {
     painter.save();
     if (const auto *caption = qobject_cast<const QLabel *>(control)) {
-        painter.setFont(caption->font());
+        // As the sheet's own text: letter by letter, never a ligature.
+        QFont font = caption->font();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(caption->geometry()), int(caption->alignment()) | Qt::TextDontClip, caption->text());
     } else if (const auto *face = qobject_cast<const TOrientedControl *>(control)) {

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -14,10 +15,13 @@ const QColor ChangedColor(0xC0, 0x00, 0x00);
 const QColor ShippedColor(0x00, 0x46, 0xA0);
 const QColor RuleColor(0xB0, 0xB0, 0xB0);
 
+// Unshaped text keeps every letter its own glyph: a PDF reader then finds "off" where a
+// ligature would have given it one "ff" character.
 QFont sheetFont(int pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -28,16 +32,38 @@ QColor markColor(const SheetOption &option)
     return option.changed ? ChangedColor : ShippedColor;
 }
 
-// The option's number in a filled disc, the same on the board and in the option's row.
-void badge(QPainter &p, const QPointF &centre, double radius, int number, const QColor &color)
+// The option's number, the same on the board and in the option's row. A changed option has it
+// white in a filled disc, one as shipped dark in a white disc with a ring: told apart by their
+// lightness, which a black-and-white print keeps, and not by hue alone. The white edge keeps
+// either apart from a dark board.
+void badge(QPainter &p, const QPointF &centre, double radius, int number, const SheetOption &option)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawEllipse(centre, radius, radius);
-    p.setPen(Qt::white);
+    const double ring = radius / 5;
+    p.setPen(QPen(Qt::white, ring));
+    p.setBrush(option.changed ? markColor(option) : QColor(Qt::white));
+    p.drawEllipse(centre, radius + ring / 2, radius + ring / 2);
+    if (!option.changed) {
+        p.setPen(QPen(markColor(option), ring));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, radius - ring / 2, radius - ring / 2);
+    }
+    p.setPen(option.changed ? QColor(Qt::white) : markColor(option));
     p.setFont(sheetFont(int(radius * 1.3), true));
     p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
                QString::number(number));
+}
+
+// The ring round an option's site on the board: solid and heavy where the option changed,
+// dashed and light where it stands as shipped, on a white halo that the dark board cannot hide.
+void siteRing(QPainter &p, const QRectF &site, const SheetOption &option)
+{
+    const QRectF ring = site.adjusted(-4, -4, 4, 4);
+    const double width = option.changed ? 5 : 2.5;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, width + 3));
+    p.drawEllipse(ring);
+    p.setPen(QPen(markColor(option), width, option.changed ? Qt::SolidLine : Qt::DashLine));
+    p.drawEllipse(ring);
 }
 
 void header(QPainter &p, const SheetContent &content, const QRectF &area)
@@ -49,8 +75,8 @@ void header(QPainter &p, const SheetContent &content, const QRectF &area)
     p.drawText(area, Qt::AlignRight | Qt::AlignTop, QStringLiteral("Date: ") + content.date.toString(Qt::ISODate));
     p.setFont(sheetFont(14));
     p.drawText(area, Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("Set each jumper and the address switch as drawn; options marked in red differ from "
-                              "the card as shipped."));
+               QStringLiteral("Set the jumpers and the switch as drawn. Options marked CHANGED (number in a filled "
+                              "disc) differ from the card as shipped."));
 }
 
 void board(QPainter &p, const SheetContent &content, const SheetLayout &layout)
@@ -64,10 +90,8 @@ void board(QPainter &p, const SheetContent &content, const SheetLayout &layout)
     for (int i = 0; i < content.options.size(); ++i) {
         const SheetOption &option = content.options.at(i);
         for (const QRect &site : option.sites) {
-            p.setPen(QPen(markColor(option), 3));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(site).adjusted(-4, -4, 4, 4));
-            badge(p, QPointF(site.left() - 6, site.top() - 6), 9, i + 1, markColor(option));
+            siteRing(p, site, option);
+            badge(p, QPointF(site.left() - 6, site.top() - 6), 9, i + 1, option);
         }
     }
     p.restore();
@@ -78,20 +102,18 @@ void port(QPainter &p, const SheetPort &port, const QRectF &area)
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(area);
-    const double rowHeight = area.height() / 4;
+    const double rowHeight = SheetLayout::PortRowHeight;
     p.fillRect(QRectF(area.left(), area.top(), area.width(), rowHeight), QColor(0xE8, 0xE8, 0xE8));
     p.setFont(sheetFont(17, true));
     p.drawText(QRectF(area.left() + 10, area.top(), area.width() - 20, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                port.name);
-    const QList<QPair<QString, QString>> rows{{QStringLiteral("Protocol"), port.protocol},
-                                              {QStringLiteral("IRQ level"), port.irqLevel},
-                                              {QStringLiteral("Base address"), port.baseAddress}};
-    for (int i = 0; i < rows.size(); ++i) {
+    for (int i = 0; i < port.rows.size(); ++i) {
         const QRectF row(area.left() + 10, area.top() + (i + 1) * rowHeight, area.width() - 20, rowHeight);
         p.setFont(sheetFont(15));
-        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, rows.at(i).first);
+        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, port.rows.at(i).first);
         p.setFont(sheetFont(15, true));
-        p.drawText(row.adjusted(area.width() * 0.45, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rows.at(i).second);
+        p.drawText(row.adjusted(area.width() * 0.45, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   port.rows.at(i).second);
     }
 }
 
@@ -100,7 +122,7 @@ void option(QPainter &p, const SheetOption &option, int number, const QRectF &ro
     p.setPen(QPen(RuleColor, 1));
     p.drawLine(row.topLeft(), row.topRight());
 
-    badge(p, QPointF(row.left() + 15, row.top() + 22), 14, number, markColor(option));
+    badge(p, QPointF(row.left() + 15, row.top() + 22), 14, number, option);
 
     p.setPen(Qt::black);
     p.setFont(sheetFont(19, true));
@@ -121,14 +143,26 @@ void option(QPainter &p, const SheetOption &option, int number, const QRectF &ro
     }
 
     p.setPen(Qt::black);
-    for (int i = 0; i < option.choices.size(); ++i) {
-        const SheetChoice &choice = option.choices.at(i);
-        const QRectF line(row.left() + 40, row.top() + 40 + 22 * i, 440, 22);
+    double top = row.top() + 40;
+    for (const SheetChoice &choice : option.choices) {
+        const QRectF line(row.left() + 40, top, SheetLayout::TextWidth, 22);
         p.setFont(sheetFont(15));
         p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, choice.ports + QStringLiteral(":"));
         p.setFont(sheetFont(15, true));
         p.drawText(line.adjusted(130, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, choice.value);
+        top += 22;
     }
+    top += 2;
+    const auto paragraph = [&](const QString &text, const QFont &font) {
+        if (text.isEmpty())
+            return;
+        p.setFont(font);
+        QRectF box(row.left() + 40, top, SheetLayout::TextWidth, row.bottom() - top);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &box);
+        top = box.bottom() + 2;
+    };
+    paragraph(option.positions, sheetFont(13));
+    paragraph(option.warning.isEmpty() ? QString() : QStringLiteral("Warning: ") + option.warning, sheetFont(13, true));
 
     p.save();
     p.setTransform(block, true);
@@ -157,6 +191,27 @@ QPageSize SetupSheet::pageSizeFor(const QLocale &locale)
     }
 }
 
+QPageSize SetupSheet::paperFor(const QProcessEnvironment &environment, const QLocale &fallback)
+{
+    QString name;
+    for (const char *variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        name = environment.value(QLatin1String(variable));
+        if (!name.isEmpty())
+            break;
+    }
+    // "de_DE.UTF-8@euro" names the locale de_DE.
+    name = name.section(u'.', 0, 0).section(u'@', 0, 0);
+    const QLocale locale(name);
+    if (name.isEmpty() || locale.territory() == QLocale::AnyTerritory)
+        return pageSizeFor(fallback);
+    return pageSizeFor(locale);
+}
+
+QPageSize SetupSheet::systemPaper()
+{
+    return paperFor(QProcessEnvironment::systemEnvironment(), QLocale::system());
+}
+
 void SetupSheet::render(const SheetContent &content, QPaintDevice *device)
 {
     QPainter painter(device);
@@ -165,10 +220,19 @@ void SetupSheet::render(const SheetContent &content, QPaintDevice *device)
 
 void SetupSheet::render(const SheetContent &content, QPainter &painter, const QRectF &page)
 {
-    const SheetLayout layout(content, page.size());
     painter.save();
-    painter.translate(page.topLeft());
-    painter.scale(page.width() / SheetLayout::LogicalWidth, page.width() / SheetLayout::LogicalWidth);
+    // The sheet is laid out upright only: on a page wider than tall it is turned a quarter
+    // clockwise, so that the paper held upright reads as the upright sheet.
+    QSizeF upright = page.size();
+    if (page.width() > page.height()) {
+        painter.translate(page.topRight());
+        painter.rotate(90);
+        upright.transpose();
+    } else {
+        painter.translate(page.topLeft());
+    }
+    const SheetLayout layout(content, upright);
+    painter.scale(upright.width() / SheetLayout::LogicalWidth, upright.width() / SheetLayout::LogicalWidth);
 
     header(painter, content, layout.headerRect());
     board(painter, content, layout);

@@ -8,6 +8,7 @@
 class QLocale;
 class QPaintDevice;
 class QPainter;
+class QProcessEnvironment;
 
 // The setup sheet: every choice of the card page on one page, to take to the bench and keep
 // with the machine's records. Drawing it needs no window, only the page's choices and a
@@ -20,6 +21,12 @@ inline constexpr char ShippedMark[] = "as shipped";
 
 // Letter where the locale's paper is Letter, A4 everywhere else.
 QPageSize pageSizeFor(const QLocale &locale);
+// The paper the environment asks for: that of the locale the C library takes for paper (LC_ALL,
+// then LC_PAPER, then LANG); where none of them names a country ("C", "POSIX", unset), that of
+// `fallback`, whose measurement system is then the one hint left.
+QPageSize paperFor(const QProcessEnvironment &environment, const QLocale &fallback);
+// The paper of this process's environment and system locale.
+QPageSize systemPaper();
 
 // Draws the sheet over the whole of `device`.
 void render(const SheetContent &content, QPaintDevice *device);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QString>
 
@@ -29,15 +30,19 @@ struct SheetOption
     // The drawn controls and their captions, each placed by its geometry in one shared
     // coordinate system (its panel's), drawn as they stand.
     QList<const QWidget *> hardware;
+    // What the drawing shows, in words: "ECHO open, RTS closed, AUTO open".
+    QString positions;
+    // Why the card cannot work as this option stands, or what the page holds that the
+    // drawing does not show; empty when there is nothing to warn of.
+    QString warning;
 };
 
-// One port's short summary.
+// A short summary table: one port's settings, or those the card has once for both ports.
 struct SheetPort
 {
     QString name;
-    QString protocol;
-    QString irqLevel;
-    QString baseAddress;
+    // Each row's caption and value: {"IRQ level", "IRQ5"}.
+    QList<QPair<QString, QString>> rows;
 };
 
 struct SheetContent

@@ -10,12 +10,12 @@ constexpr double HeaderHeight = 75;
 constexpr double BoardWidth = 520;
 constexpr double BoardTop = SheetLayout::Margin + HeaderHeight;
 constexpr double PortLeft = SheetLayout::Margin + BoardWidth + 40;
-constexpr double PortHeight = 130;
+constexpr double PortGap = 15;
 constexpr double OptionGap = 20;
-constexpr double BlockLeft = 580;
+constexpr double BlockLeft = SheetLayout::Margin + 40 + SheetLayout::TextWidth + 20;
 // The drawn controls are never shown larger than this many page units per panel pixel:
 // larger, a jumper would dwarf the text beside it.
-constexpr double MaxBlockScale = 1.2;
+constexpr double MaxBlockScale = 2.2;
 
 // A sheet without the board picture keeps the picture's place.
 QSizeF pictureSize(const SheetContent &content)
@@ -52,7 +52,11 @@ QRectF SheetLayout::boardRect() const
 
 QRectF SheetLayout::portRect(int port) const
 {
-    return QRectF(PortLeft, BoardTop + port * (PortHeight + 15), LogicalWidth - Margin - PortLeft, PortHeight);
+    double top = BoardTop;
+    for (int i = 0; i < port; ++i)
+        top += (content.ports.at(i).rows.size() + 1) * PortRowHeight + PortGap;
+    return QRectF(PortLeft, top, LogicalWidth - Margin - PortLeft,
+                  (content.ports.at(port).rows.size() + 1) * PortRowHeight);
 }
 
 QRectF SheetLayout::optionRect(int option) const

@@ -14,6 +14,10 @@ class SheetLayout
 public:
     static constexpr int LogicalWidth = 1000;
     static constexpr int Margin = 50;
+    // The width of an option's texts, left of its drawing.
+    static constexpr int TextWidth = 480;
+    // The height of each line of a summary table, its title line included.
+    static constexpr int PortRowHeight = 32;
 
     // `pageShape` is only read for its width-to-height ratio.
     SheetLayout(const SheetContent &content, const QSizeF &pageShape);

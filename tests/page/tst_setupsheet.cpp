@@ -28,10 +28,15 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <memory>
@@ -98,10 +103,18 @@ private Q_SLOTS:
     void savedSheetShowsEveryChoice_data();
     void savedSheetShowsEveryChoice();
     void unopenedOptionsShowTheCardAsShipped();
+    void sharedBlockIsDrawnOnceAsTheCardMustBeSet_data();
+    void sharedBlockIsDrawnOnceAsTheCardMustBeSet();
+    void numberingFollowsTheSettingsMenu();
+    void uninstalledProtocolJumpersAreWarnedOf();
+    void addressNotEnteredIsSaidInWords_data();
+    void addressNotEnteredIsSaidInWords();
     void unwritablePlaceGivesAMessageAndNoFile_data();
     void unwritablePlaceGivesAMessageAndNoFile();
+    void failedWriteSaysWhyAndKeepsTheOldFile();
     void cancelledDialogWritesNothing();
     void fileDialogAddsThePdfSuffix();
+    void printPreviewRendersTheSamePage_data();
     void printPreviewRendersTheSamePage();
 
 private:
@@ -222,7 +235,7 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
 
     const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {pdf}));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    const QSizeF points = SetupSheet::pageSizeFor(QLocale::system()).size(QPageSize::Point);
+    const QSizeF points = SetupSheet::systemPaper().size(QPageSize::Point);
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+%1(\\.\\d+)? x %2(\\.\\d+)? pts")
                                                   .arg(int(points.width()))
                                                   .arg(int(points.height())))),
@@ -255,16 +268,16 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
     };
     for (int i = 0; i < expected.size(); ++i) {
         const QString text = optionText(all, i);
-        QVERIFY2(!text.isEmpty(), qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" is missing from:\n") + all));
+        QVERIFY2(!text.isEmpty(),
+                 qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" is missing from:\n") + all));
         for (const QString &value : expected[i].values)
             QVERIFY2(text.contains(QRegularExpression(value)), qPrintable(value + QStringLiteral(" not in:\n") + text));
         QVERIFY2(text.contains(QLatin1String(SetupSheet::ChangedMark)) == expected[i].changed, qPrintable(text));
         QVERIFY2(text.contains(QLatin1String(SetupSheet::ShippedMark)) != expected[i].changed, qPrintable(text));
     }
-    // One table per port.
-    for (const QString &row : {QStringLiteral("Protocol\\s+") + QRegularExpression::escape(protocol),
-                               QStringLiteral("Base address\\s+300 hex")})
-        QCOMPARE(all.count(QRegularExpression(row)), 2);
+    // One table per port, and the card's one base address once.
+    QCOMPARE(all.count(QRegularExpression(QStringLiteral("Protocol\\s+") + QRegularExpression::escape(protocol))), 2);
+    QCOMPARE(all.count(QRegularExpression(QStringLiteral("Card, both ports\\s+Base address\\s+300 hex"))), 1);
     QVERIFY(all.contains(QRegularExpression(QStringLiteral("IRQ level\\s+IRQ5\\b"))));
     QVERIFY(all.contains(QRegularExpression(QStringLiteral("IRQ level\\s+IRQ10\\b"))));
 
@@ -286,10 +299,10 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
         wrong << check(0, jumper, {4, 9}, protocolAsShipped ? Block : Shunt)
               << check(0, jumper, {39, 9}, protocolAsShipped ? Shunt : Block);
     }
+    // The ECHO/RTS/AUTO block is drawn once, with the Auto RTS option, as both options require.
     wrong << check(1, page().AutoJumper, {4, 9}, Block) << check(1, page().RTSJumper, {4, 9}, Shunt)
-          << check(1, page().EchoJumper, {4, 9}, Shunt) << check(2, page().Echo2Jumper, {4, 9}, Block)
-          << check(3, page().BiasJumper, {4, 9}, Block) << check(3, page().Bias2Jumper, {4, 9}, Block)
-          << check(4, page().Term2Jumper, {4, 9}, Block);
+          << check(1, page().EchoJumper, {4, 9}, Block) << check(3, page().BiasJumper, {4, 9}, Block)
+          << check(3, page().Bias2Jumper, {4, 9}, Block) << check(4, page().Term2Jumper, {4, 9}, Block);
     // The IRQ jumpers stand on end, facing right: the upper pin pair is port B's, the lower port A's.
     const auto &irq = form->IRQJumpers();
     for (int level = 1; level <= 11; ++level) {
@@ -306,6 +319,161 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
     }
     wrong.removeAll(QString());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    QVERIFY(content.options.at(2).hardware.isEmpty());
+
+    // Each drawing in words beside it.
+    const QStringList positions{QStringLiteral("All five jumpers on their 232 pin pair"),
+                                QStringLiteral("ECHO open, RTS closed, AUTO open"),
+                                QStringLiteral("ECHO jumper: on the block drawn for option 2, Auto RTS"),
+                                QStringLiteral("BIAS open, BIAS open"),
+                                QStringLiteral("TERM open"),
+                                QStringLiteral("IRQ jumpers: 5 on its A pair, 10 on its B pair, all others open"),
+                                QStringLiteral("Switch: A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off")};
+    for (int i = 0; i < positions.size(); ++i) {
+        if (i == 0 && protocolAsShipped)
+            continue;
+        const QString text = optionText(all, i).simplified();
+        QVERIFY2(text.contains(positions.at(i)), qPrintable(positions.at(i) + QStringLiteral(" not in:\n") + text));
+    }
+
+    // Plain letters, as a reader searches them: no ligature stands for "ff".
+    const QString plain = QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    QVERIFY2(plain.contains(QStringLiteral("Echo off")) && plain.contains(QStringLiteral("Terminate off")),
+             qPrintable(plain));
+    QVERIFY(!plain.contains(QChar(0xFB00)));
+}
+
+void TestSetupSheet::sharedBlockIsDrawnOnceAsTheCardMustBeSet_data()
+{
+    // -1: the option's popup was never opened (the card as shipped); else the index chosen.
+    QTest::addColumn<int>("autoChoice");
+    QTest::addColumn<int>("echoChoice");
+    QTest::addColumn<QString>("block");
+    QTest::newRow("neither opened") << -1 << -1 << "ECHO closed, RTS open, AUTO closed";
+    QTest::newRow("Auto ON, Echo on") << 0 << 0 << "ECHO closed, RTS open, AUTO closed";
+    QTest::newRow("Auto ON, Echo off") << 0 << 1 << "ECHO open, RTS open, AUTO closed";
+    QTest::newRow("Auto OFF, Echo on") << 1 << 0 << "ECHO closed, RTS closed, AUTO open";
+    QTest::newRow("Auto OFF, Echo off") << 1 << 1 << "ECHO open, RTS closed, AUTO open";
+    QTest::newRow("Auto OFF, Echo never opened") << 1 << -1 << "ECHO closed, RTS closed, AUTO open";
+    QTest::newRow("Echo off, Auto never opened") << -1 << 1 << "ECHO open, RTS open, AUTO closed";
+}
+
+void TestSetupSheet::sharedBlockIsDrawnOnceAsTheCardMustBeSet()
+{
+    QFETCH(int, autoChoice);
+    QFETCH(int, echoChoice);
+    QFETCH(QString, block);
+
+    // The Echo popup last, so that its own fixed drawing of the block is the one on screen.
+    if (autoChoice >= 0) {
+        QVERIFY(open(QStringLiteral("Auto &RTS"), page().RTSPanel));
+        QVERIFY(chooseFromList(page().AutoBox, autoChoice));
+    }
+    if (echoChoice >= 0) {
+        QVERIFY(open(QStringLiteral("&Echo"), page().EchoPanel));
+        QVERIFY(chooseFromList(page().EchoBox, echoChoice));
+    }
+    const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("block.pdf"));
+    save(pdf);
+    QVERIFY(QFile::exists(pdf));
+
+    const QString text = drawnText(pdf);
+    QVERIFY2(optionText(text, 1).simplified().contains(block), qPrintable(optionText(text, 1)));
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("ECHO (open|closed)"))), 1);
+
+    // Read back from the page: the shunts stand where the words say, and the Echo row draws nothing.
+    const QImage image = rendered(pdf);
+    QVERIFY(!image.isNull());
+    const SheetContent content = PageSheet::read(*form);
+    const SheetLayout layout(content, QSizeF(image.size()));
+    const QStringList states = block.split(QStringLiteral(", "));
+    const QList<const QWidget *> jumpers{page().EchoJumper, page().RTSJumper, page().AutoJumper};
+    for (int i = 0; i < jumpers.size(); ++i) {
+        const bool closed = states.at(i).endsWith(QStringLiteral("closed"));
+        const QColor seen = colourAt(image, layout, 1, jumpers.at(i), {4, 9});
+        QVERIFY2(near(seen, closed ? Shunt : Block), qPrintable(states.at(i) + u' ' + seen.name()));
+    }
+    const double scale = double(image.width()) / SheetLayout::LogicalWidth;
+    const QRectF echoRow = layout.optionRect(2);
+    for (double y = echoRow.top() + 8; y < echoRow.bottom() - 8; y += 2) {
+        for (double x = 600; x < 950; x += 2) {
+            const QColor seen = image.pixelColor((QPointF(x, y) * scale).toPoint());
+            QVERIFY2(seen.lightness() > 240, qPrintable(QStringLiteral("%1 at %2,%3").arg(seen.name()).arg(x).arg(y)));
+        }
+    }
+}
+
+void TestSetupSheet::numberingFollowsTheSettingsMenu()
+{
+    // Each popup opened raises its site's highlight above the others, last opened on top.
+    for (const auto &[title, panel] : {std::pair<QString, QWidget *>{QStringLiteral("Base &Address"), page().BasePanel},
+                                       {QStringLiteral("&IRQ Level"), page().IRQPanel},
+                                       {QStringLiteral("&Port Termination"), page().TermPanel},
+                                       {QStringLiteral("&Echo"), page().EchoPanel},
+                                       {QStringLiteral("Auto &RTS"), page().RTSPanel}})
+        QVERIFY(open(title, panel));
+    const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("order.pdf"));
+    save(pdf);
+    const QString all = drawnText(pdf);
+    for (int i = 0; i < PageCaptions::Options.size(); ++i)
+        QVERIFY2(!optionText(all, i).isEmpty(),
+                 qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" not numbered ") + QString::number(i + 1) +
+                            QStringLiteral(" in:\n") + all));
+}
+
+void TestSetupSheet::uninstalledProtocolJumpersAreWarnedOf()
+{
+    QVERIFY(open(QStringLiteral("&Communication Protocol"), page().ComProtPanel));
+    QVERIFY(chooseFromList(page().COMBox, 2));
+    const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("uninstalled.pdf"));
+    save(pdf);
+    const QString text = optionText(drawnText(pdf), 0).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Install jumpers No jumper installed Warning: the card does not work without "
+                                          "these five jumpers.")),
+             qPrintable(text));
+}
+
+void TestSetupSheet::addressNotEnteredIsSaidInWords_data()
+{
+    // The switch follows each typed character, keeping the bits it has switches for.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("switchShows");
+    QTest::addColumn<QString>("positions");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("not a multiple of 8") << "201"
+                                         << "200"
+                                         << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off" << true;
+    QTest::newRow("above the card's range") << "400"
+                                            << "0"
+                                            << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 on" << true;
+    QTest::newRow("leading zero of a valid address") << "0300"
+                                                     << "300"
+                                                     << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off" << false;
+}
+
+void TestSetupSheet::addressNotEnteredIsSaidInWords()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, switchShows);
+    QFETCH(QString, positions);
+    QFETCH(bool, warned);
+    QVERIFY(open(QStringLiteral("Base &Address"), page().BasePanel));
+    page().BaseEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page().BaseEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page().BaseEdit, typed);
+    QCOMPARE(page().BaseFeedbackLabel->text(), switchShows);
+
+    const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("typed.pdf"));
+    save(pdf);
+    const QString text = optionText(drawnText(pdf), 6).simplified();
+    const QString warning = QStringLiteral("Warning: the address field holds \"%1\", which is not a valid address "
+                                           "(a multiple of 8 from 100 to 3F0 hex); the switch is drawn for %2 hex.")
+                                .arg(typed, switchShows);
+    QVERIFY2(text.contains(warning) == warned, qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Ports A and B: ") + switchShows + QStringLiteral(" hex")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Switch: ") + positions), qPrintable(text));
+    // The field's feedback is the page's, not the sheet's: no number stands unlabelled beside the switch.
+    QVERIFY(!PageSheet::read(*form).options.at(6).hardware.contains(page().BaseFeedbackLabel));
 }
 
 void TestSetupSheet::unopenedOptionsShowTheCardAsShipped()
@@ -325,7 +493,8 @@ void TestSetupSheet::unopenedOptionsShowTheCardAsShipped()
                  qPrintable(text));
         QVERIFY2(text.contains(QLatin1String(SetupSheet::ShippedMark)), qPrintable(text));
     }
-    QVERIFY(!all.contains(QLatin1String(SetupSheet::ChangedMark)));
+    // The mark stands only in the header's explanation of it.
+    QCOMPARE(all.count(QLatin1String(SetupSheet::ChangedMark)), 1);
 
     // The protocol column was never built on the page: the sheet draws its first-opened state,
     // every shunt on the right pair.
@@ -390,6 +559,34 @@ void TestSetupSheet::unwritablePlaceGivesAMessageAndNoFile()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
+void TestSetupSheet::failedWriteSaysWhyAndKeepsTheOldFile()
+{
+    const QString target = QDir(scratch->path()).filePath(QStringLiteral("sheet.pdf"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the sheet saved before");
+    old.close();
+
+    // A limit on file size makes the write fail part-way through, as a full disk does.
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 4096;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    save(target);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    std::signal(SIGXFSZ, previous);
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(messages.first()));
+    QVERIFY2(!messages.first().contains(QStringLiteral("Unknown error")), qPrintable(messages.first()));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the sheet saved before"));
+    QCOMPARE(QDir(scratch->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("sheet.pdf")});
+}
+
 void TestSetupSheet::cancelledDialogWritesNothing()
 {
     save(QString());
@@ -416,8 +613,40 @@ void TestSetupSheet::fileDialogAddsThePdfSuffix()
     QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), QStringList({QStringLiteral("bench copy.pdf")}));
 }
 
+void TestSetupSheet::printPreviewRendersTheSamePage_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("paperLocale");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QPageSize::PageSizeId>("paperId");
+    QTest::newRow("German paper for American English")
+        << QByteArray("en_US.UTF-8") << QByteArray("de_DE.UTF-8") << false << QPageSize::A4;
+    QTest::newRow("American paper for German, turned to landscape in the preview")
+        << QByteArray("de_DE.UTF-8") << QByteArray("en_US.UTF-8") << true << QPageSize::Letter;
+}
+
 void TestSetupSheet::printPreviewRendersTheSamePage()
 {
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, paperLocale);
+    QFETCH(bool, landscape);
+    QFETCH(QPageSize::PageSizeId, paperId);
+    const QByteArray oldAll = qgetenv("LC_ALL");
+    const QByteArray oldPaper = qgetenv("LC_PAPER");
+    const QByteArray oldLang = qgetenv("LANG");
+    const auto restore = qScopeGuard([&] {
+        for (const auto &[name, value] :
+             {std::pair<const char *, QByteArray>{"LC_ALL", oldAll}, {"LC_PAPER", oldPaper}, {"LANG", oldLang}}) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    });
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", paperLocale);
+    qputenv("LANG", lang);
+
     QVERIFY(open(QStringLiteral("&IRQ Level"), page().IRQPanel));
     QVERIFY(chooseFromList(page().IRQBoxA, 4));
     QVERIFY(open(QStringLiteral("Base &Address"), page().BasePanel));
@@ -431,6 +660,11 @@ void TestSetupSheet::printPreviewRendersTheSamePage()
         auto *preview = dialog.findChild<QPrintPreviewWidget *>();
         if (!preview || !QTest::qWaitFor([&] { return preview->pageCount() > 0; }))
             return;
+        if (landscape) {
+            // As the preview's toolbar does: the printer turns and the preview is drawn anew.
+            preview->setLandscapeOrientation();
+            QTest::qWait(0);
+        }
         pages = preview->pageCount();
         paper = dialog.printer()->pageLayout().pageSize();
         // What the preview shows is what its printer gets: print it to a file to read it back.
@@ -443,10 +677,20 @@ void TestSetupSheet::printPreviewRendersTheSamePage()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(pages, 1);
-    QCOMPARE(paper.id(), SetupSheet::pageSizeFor(QLocale::system()).id());
+    QCOMPARE(paper.id(), paperId);
 
     const QString saved = QDir(scratch->path()).filePath(QStringLiteral("saved.pdf"));
     save(saved);
+    const QSizeF points = QPageSize(paperId).size(QPageSize::Point);
+    const QString savedInfo = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {saved}));
+    QVERIFY2(savedInfo.contains(QStringLiteral("%1 x %2 pts").arg(points.width()).arg(points.height())),
+             qPrintable(savedInfo));
+    // The printed page is the previewed one: its paper, turned where the preview was, and the same
+    // sheet read in the same order.
+    const QString printedInfo = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {printed}));
+    const QSizeF printedPoints = landscape ? points.transposed() : points;
+    QVERIFY2(printedInfo.contains(QStringLiteral("%1 x %2 pts").arg(printedPoints.width()).arg(printedPoints.height())),
+             qPrintable(printedInfo));
     const QStringList printedWords = words(printed);
     QVERIFY(printedWords.contains(QStringLiteral("IRQ5")));
     QCOMPARE(printedWords, words(saved));

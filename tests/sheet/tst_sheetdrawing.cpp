@@ -7,8 +7,10 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <QProcessEnvironment>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using SheetPixels::Block;
@@ -23,6 +25,11 @@ class TestSheetDrawing : public QObject
 private Q_SLOTS:
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
+    void paperFollowsTheEnvironment_data();
+    void paperFollowsTheEnvironment();
+    void landscapePageKeepsTheSheetUpright();
+    void marksSurviveGreyscale_data();
+    void marksSurviveGreyscale();
     void controlsAreDrawnAsTheyMustBeSet_data();
     void controlsAreDrawnAsTheyMustBeSet();
 };
@@ -43,6 +50,136 @@ void TestSheetDrawing::paperFollowsTheLocale()
     QFETCH(QString, locale);
     QFETCH(QPageSize::PageSizeId, paper);
     QCOMPARE(SetupSheet::pageSizeFor(QLocale(locale)).id(), paper);
+}
+
+void TestSheetDrawing::paperFollowsTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("LC_PAPER over LANG: German paper for American English")
+        << QStringList{"LANG=en_US.UTF-8", "LC_PAPER=de_DE.UTF-8"} << "en_US" << QPageSize::A4;
+    QTest::newRow("LC_PAPER over LANG: American paper for German")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_PAPER=en_US.UTF-8"} << "de_DE" << QPageSize::Letter;
+    QTest::newRow("LC_ALL over LC_PAPER")
+        << QStringList{"LC_ALL=fr_CA.UTF-8", "LC_PAPER=de_DE.UTF-8"} << "fr_CA" << QPageSize::Letter;
+    QTest::newRow("LANG when LC_PAPER is unset") << QStringList{"LANG=en_US.UTF-8"} << "en_US" << QPageSize::Letter;
+    QTest::newRow("LC_MEASUREMENT does not choose paper where LANG names a country")
+        << QStringList{"LANG=en_US.UTF-8", "LC_MEASUREMENT=de_DE.UTF-8"} << "de_DE" << QPageSize::Letter;
+    QTest::newRow("a modifier after the name") << QStringList{"LC_PAPER=de_DE.UTF-8@euro"} << "C" << QPageSize::A4;
+    QTest::newRow("LC_PAPER=C falls back to the system locale")
+        << QStringList{"LANG=C.UTF-8", "LC_PAPER=C"} << "en_US" << QPageSize::Letter;
+    QTest::newRow("nothing set falls back to the system locale") << QStringList{} << "en_GB" << QPageSize::A4;
+}
+
+void TestSheetDrawing::paperFollowsTheEnvironment()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, systemLocale);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QProcessEnvironment environment;
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QCOMPARE(SetupSheet::paperFor(environment, QLocale(systemLocale)).id(), paper);
+}
+
+namespace {
+
+// Seven options in both marks, each with a site on a dark board and a drawn jumper pair.
+struct Sample
+{
+    SheetContent content;
+    std::unique_ptr<QWidget> panel = std::make_unique<QWidget>();
+
+    Sample()
+    {
+        content.cardName = QStringLiteral("TRX-7D");
+        content.date = QDate(2026, 12, 16);
+        content.board = QImage(600, 437, QImage::Format_RGB32);
+        content.board.fill(QColor(0x14, 0x3C, 0x1E));
+        auto *shunt = new TTwoJumper(panel.get());
+        shunt->setClosed(true);
+        auto *bare = new TTwoJumper(panel.get());
+        bare->move(0, 18);
+        for (int i = 0; i < 7; ++i) {
+            SheetOption option;
+            option.name = QStringLiteral("Option %1").arg(i + 1);
+            option.choices = {{QStringLiteral("Ports A and B"), QStringLiteral("Choice")}};
+            option.changed = i % 2 == 0;
+            option.sites = {QRect(60 + 70 * i, 200, 40, 40)};
+            option.hardware = {shunt, bare};
+            option.positions = QStringLiteral("TOP closed, BOTTOM open");
+            content.options.append(option);
+        }
+    }
+};
+
+QImage rendered(const SheetContent &content, const QSize &size)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    SetupSheet::render(content, &page);
+    return page;
+}
+
+} // namespace
+
+void TestSheetDrawing::landscapePageKeepsTheSheetUpright()
+{
+    const Sample sample;
+    const QImage upright = rendered(sample.content, QSize(1000, 1414));
+    const QImage turned = rendered(sample.content, QSize(1414, 1000)).transformed(QTransform().rotate(-90));
+    QCOMPARE(turned.size(), upright.size());
+    int differing = 0;
+    for (int y = 0; y < upright.height(); ++y) {
+        for (int x = 0; x < upright.width(); ++x) {
+            const QColor a = upright.pixelColor(x, y);
+            const QColor b = turned.pixelColor(x, y);
+            differing += qAbs(a.lightness() - b.lightness()) > 64 ? 1 : 0;
+        }
+    }
+    // Smoothed edges fall a little differently when turned; the layout itself must not move.
+    QVERIFY2(differing < upright.width() * upright.height() / 200, qPrintable(QString::number(differing)));
+}
+
+void TestSheetDrawing::marksSurviveGreyscale_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait page") << false;
+    QTest::newRow("landscape page, turned back upright") << true;
+}
+
+void TestSheetDrawing::marksSurviveGreyscale()
+{
+    QFETCH(bool, landscape);
+    const Sample sample;
+    const QImage page = landscape ? rendered(sample.content, QSize(2828, 2000)).transformed(QTransform().rotate(-90))
+                                  : rendered(sample.content, QSize(2000, 2828));
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    const SheetLayout layout(sample.content, QSizeF(grey.size()));
+    const double scale = double(grey.width()) / SheetLayout::LogicalWidth;
+    auto lightness = [&](const QPointF &logical) { return qGray(grey.pixel((logical * scale).toPoint())); };
+    const int boardGrey = lightness(layout.boardTransform().map(QPointF(20, 20)));
+    for (int i = 0; i < sample.content.options.size(); ++i) {
+        const SheetOption &option = sample.content.options.at(i);
+        // Inside each number's disc, below the figure: dark for a changed option, white for one as shipped.
+        const QRectF row = layout.optionRect(i);
+        const QPointF rowDisc(row.left() + 15, row.top() + 22 + 14 * 0.6);
+        const QPointF site = option.sites.first().topLeft();
+        const QPointF boardDisc = layout.boardTransform().map(QPointF(site.x() - 6, site.y() - 6 + 9 * 0.6));
+        for (const QPointF &disc : {rowDisc, boardDisc}) {
+            if (option.changed)
+                QVERIFY2(lightness(disc) < 100, qPrintable(QString::number(lightness(disc))));
+            else
+                QVERIFY2(lightness(disc) > 200, qPrintable(QString::number(lightness(disc))));
+        }
+        // The ring round the site stands out from the dark board, whatever its colour.
+        int brightest = 0;
+        const QPointF ringLeft(site.x() - 4, site.y() + 20);
+        for (double dx = -6; dx <= 6; dx += 0.5)
+            brightest = std::max(brightest, lightness(layout.boardTransform().map(ringLeft + QPointF(dx, 0))));
+        QVERIFY2(brightest - boardGrey > 100, qPrintable(QStringLiteral("%1 on %2").arg(brightest).arg(boardGrey)));
+    }
 }
 
 void TestSheetDrawing::controlsAreDrawnAsTheyMustBeSet_data()
