@@ -36,6 +36,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void addressNotEnteredIsSaidInWords();
     void unwritablePlaceGivesAMessageAndNoFile_data();
     void unwritablePlaceGivesAMessageAndNoFile();
+    void failedWriteSaysWhyAndKeepsTheOldFile_data();
     void failedWriteSaysWhyAndKeepsTheOldFile();
     void cancelledDialogWritesNothing();
     void fileDialogAddsThePdfSuffix();
@@ -559,32 +561,55 @@ void TestSetupSheet::unwritablePlaceGivesAMessageAndNoFile()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
+void TestSetupSheet::failedWriteSaysWhyAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("file size limit") << false;
+    QTest::newRow("full disk, a 64 KiB tmpfs") << true;
+}
+
 void TestSetupSheet::failedWriteSaysWhyAndKeepsTheOldFile()
 {
-    const QString target = QDir(scratch->path()).filePath(QStringLiteral("sheet.pdf"));
+    QFETCH(bool, fullDisk);
+    const QString folder = QDir(scratch->path()).filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    if (fullDisk && mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("a tmpfs cannot be mounted here (needs root with mount rights): %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    const auto unmount = qScopeGuard([&] {
+        if (fullDisk)
+            umount2(mountPoint.constData(), MNT_DETACH);
+    });
+    const QString target = QDir(folder).filePath(QStringLiteral("sheet.pdf"));
     QFile old(target);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("the sheet saved before");
     old.close();
 
-    // A limit on file size makes the write fail part-way through, as a full disk does.
-    rlimit limit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit unlimited = limit;
-    limit.rlim_cur = 4096;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    save(target);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
-    std::signal(SIGXFSZ, previous);
+    if (fullDisk) {
+        // The sheet is larger than what is left of the 64 KiB.
+        save(target);
+    } else {
+        // A limit on file size makes the write fail part-way through, as a full disk does.
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit unlimited = limit;
+        limit.rlim_cur = 4096;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        save(target);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        std::signal(SIGXFSZ, previous);
+    }
 
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(messages.first()));
+    const QString cause = QString::fromLocal8Bit(std::strerror(fullDisk ? ENOSPC : EFBIG));
+    QVERIFY2(messages.first().contains(cause), qPrintable(messages.first()));
     QVERIFY2(!messages.first().contains(QStringLiteral("Unknown error")), qPrintable(messages.first()));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the sheet saved before"));
-    QCOMPARE(QDir(scratch->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-             QStringList{QStringLiteral("sheet.pdf")});
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("sheet.pdf")});
 }
 
 void TestSetupSheet::cancelledDialogWritesNothing()
