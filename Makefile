@@ -1,19 +1,25 @@
-# Two entry points: `make run` builds and starts the program, `make test` builds and runs every test.
+# Two entry points: `make run` builds the program alone and starts it, `make test` builds everything and runs
+# every test.
 # `make sanitize` runs the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # `make longrun` runs the long random session under them.
 PRESET ?= default
 BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
 
-.PHONY: run test sanitize longrun build clean
+.PHONY: run test sanitize longrun build build-program clean
 
 build:
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The program and what it links, no test, benchmark or fuzz target.
+build-program:
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Setup
+
 run:
 	./scripts/install-deps.sh run
-	$(MAKE) --no-print-directory build
+	$(MAKE) --no-print-directory build-program
 	./$(BUILD_DIR)/app/Setup
 
 test:

@@ -44,6 +44,7 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -211,16 +212,19 @@ private:
     // A few dozen code units drawn once per session from the whole basic plane.
     QString farCharacters;
     QStringList reports;
+    int previews = 0;
 };
 
 void TestRandomSession::init()
 {
     reports.clear();
+    previews = 0;
     passOn = qInstallMessageHandler(dropPlatformNotices);
     ErrorReport::setHandler([this](const QString &message) { reports << message; });
     // Ctrl+P among the typed control characters opens the setup sheet's print preview, which the
     // user looks at and closes again.
-    SheetDialogs::setPreviewRunner([](QPrintPreviewDialog &preview) {
+    SheetDialogs::setPreviewRunner([this](QPrintPreviewDialog &preview) {
+        ++previews;
         preview.show();
         preview.close();
     });
@@ -699,11 +703,13 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
     // A plain run replays one fixed session.
     const quint32 seed = environmentNumber("SETUP_RANDOM_SEED", 0x7D485232);
     const int actionCount = int(environmentNumber("SETUP_RANDOM_ACTIONS", 10000));
-    // Memory is compared against what the session holds after its first thousand actions, when every
-    // window has been built and used a while; a run twenty times as long must still hold that within
-    // 5 % and 2 MiB. The address field's undo record of a very long paste (up to about 1 MiB) and the
-    // font caches still grow a little, and the allocator keeps some of the pages it got: by 0.3 to
-    // 2.5 MiB over fifty thousand actions in the runs measured.
+    // Memory is compared against what the session holds once every kind of action has run and the
+    // print preview has been shown (its first showing loads the print stack, which stays), and not
+    // before the thousandth action, when every window has been built and used a while; a run twenty
+    // times as long must still hold that within 5 % and 2 MiB. The address field's undo record of a
+    // very long paste (up to about 1 MiB) and the font caches still grow a little, and the allocator
+    // keeps some of the pages it got: by 0.3 to 2.5 MiB over fifty thousand actions in the runs
+    // measured.
     constexpr int BaselineAction = 1000;
     constexpr double MemoryTolerance = 0.05;
     constexpr qint64 MemoryAllowance = 2 * 1024 * 1024;
@@ -730,6 +736,10 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
     for (const Weighted &action : actions)
         totalWeight += action.weight;
 
+    const quint32 everyKind = (1u << std::size(actions)) - 1;
+    quint32 kindsRun = 0;
+    int baselineAction = 0;
+
     QStringList trace;
     qint64 baseline = -1;
     qint64 baselineResident = -1;
@@ -742,6 +752,8 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
             while (roll >= chosen->weight)
                 roll -= (chosen++)->weight;
             done = (this->*chosen->run)();
+            if (!done.isEmpty())
+                kindsRun |= 1u << (chosen - actions);
         }
         // A failure lists the last dozen actions.
         trace << QStringLiteral("%1: %2").arg(number).arg(done);
@@ -767,25 +779,30 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
                                  .arg(seed, 0, 16)
                                  .arg(number)
                                  .arg(broken, trace.join(u'\n'))));
-        if (number == BaselineAction) {
+        if (number == BaselineAction)
+            baselineObjects = builtObjects();
+        if (baseline < 0 && number >= BaselineAction && kindsRun == everyKind && previews > 0) {
+            baselineAction = number;
             baseline = heldBytes();
             baselineResident = residentBytes();
-            baselineObjects = builtObjects();
         }
     }
 
     const qint64 held = heldBytes();
     const qint64 resident = residentBytes();
-    qInfo("seed 0x%x, %d actions; after %d actions and at the end: held %s and %s, resident %s and %s, %s and %s", seed,
-          actionCount, BaselineAction, qPrintable(mebibytes(baseline)), qPrintable(mebibytes(held)),
-          qPrintable(mebibytes(baselineResident)), qPrintable(mebibytes(resident)), qPrintable(baselineObjects),
-          qPrintable(builtObjects()));
+    qInfo("seed 0x%x, %d actions, %d print previews; after %d actions and at the end: held %s and %s, resident %s and "
+          "%s; after %d actions and at the end: %s and %s",
+          seed, actionCount, previews, baselineAction, qPrintable(mebibytes(baseline)), qPrintable(mebibytes(held)),
+          qPrintable(mebibytes(baselineResident)), qPrintable(mebibytes(resident)), BaselineAction,
+          qPrintable(baselineObjects), qPrintable(builtObjects()));
     // Closing a window or a popup only hides it; nothing is built twice.
     if (actionCount > BaselineAction)
         QCOMPARE(builtObjects(), baselineObjects);
-    if (actionCount >= 20 * BaselineAction)
+    if (actionCount >= 20 * BaselineAction) {
+        QVERIFY2(baseline >= 0, "the session never ran every kind of action and the print preview");
         QVERIFY2(held <= baseline * (1 + MemoryTolerance) + MemoryAllowance,
                  qPrintable(QStringLiteral("memory grew from %1 to %2").arg(mebibytes(baseline), mebibytes(held))));
+    }
 }
 
 QTEST_MAIN(TestRandomSession)
