@@ -158,8 +158,12 @@ void runTyping(bool utf16, const std::uint8_t *data, std::size_t size)
             } else {
                 static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier,
                                                                   Qt::ControlModifier | Qt::AltModifier};
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, modifiers[(step >> 2) & 3], text);
+                const Qt::KeyboardModifiers held = modifiers[(step >> 2) & 3];
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, held, text);
                 QApplication::sendEvent(&edit, &press);
+                // A key held with Alt alone is a command (a menu's mnemonic) and types nothing.
+                if (held == Qt::AltModifier)
+                    break;
             }
             expected += expectedTyped(text);
             break;

@@ -273,7 +273,9 @@ void TestBoardPage::endOfAGrabDecidesWhetherTheRingWasLeft()
     QWidget *grab = openGrab(menu, popup);
     QVERIFY(grab);
     QVERIFY2(popup->isVisible(), "the leave reported at the grab closed the popup");
-    QVERIFY(site->findChild<TGrabEnd *>(QString(), Qt::FindDirectChildrenOnly));
+    // The ring learns of the grab once the turn that opened it is over, and then waits for its end.
+    QTRY_VERIFY(site->findChild<TGrabEnd *>(QString(), Qt::FindDirectChildrenOnly));
+    QVERIFY(popup->isVisible());
     if (!pointerStays)
         QCursor::setPos(form->mapToGlobal(QPoint(5, 740)));
     QTest::keyClick(grab->focusWidget() ? grab->focusWidget() : grab, Qt::Key_Escape);
