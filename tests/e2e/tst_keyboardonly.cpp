@@ -42,20 +42,6 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(poppler.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
-// The text of option `index` on the sheet, from its numbered name to the next option's.
-QString optionText(const QString &text, int index)
-{
-    const auto start = [&](int i) {
-        return text.indexOf(QRegularExpression(
-            QStringLiteral("\\b%1\\s+%2\\b").arg(i + 1).arg(QRegularExpression::escape(PageCaptions::Options.at(i)))));
-    };
-    const int from = start(index);
-    if (from < 0)
-        return QString();
-    const int to = index + 1 < PageCaptions::Options.size() ? start(index + 1) : -1;
-    return text.mid(from, to < 0 ? -1 : to - from);
-}
-
 } // namespace
 
 class tst_keyboardonly : public QObject
@@ -158,13 +144,13 @@ void tst_keyboardonly::allSevenOptionsSetByKeysReachTheSheet()
                              QStringLiteral("Echo off"),      QStringLiteral("No BIAS"),
                              QStringLiteral("Terminate off"), QStringLiteral("Port A:\\s+IRQ5.*Port B:\\s+IRQ4"),
                              QStringLiteral("\\b300\\b")};
-    const QStringList shipped{QStringLiteral("RS-422/485"),   QStringLiteral("Auto ON"),
-                              QStringLiteral("Echo on"),      QStringLiteral("+BIAS/-BIAS"),
-                              QStringLiteral("Terminate on"), QStringLiteral("None"),
+    const QStringList shipped{QStringLiteral("RS-422/485"),  QStringLiteral("Auto ON"),      QStringLiteral("Echo on"),
+                              QStringLiteral("+BIAS/-BIAS"), QStringLiteral("Terminate on"), QStringLiteral("None"),
                               QStringLiteral("200")};
     for (int option = 0; option < PageCaptions::Options.size(); ++option) {
-        const QString part = optionText(text, option);
-        QVERIFY2(!part.isEmpty(), qPrintable(PageCaptions::Options.at(option) + QStringLiteral(" is not on the sheet")));
+        const QString part = PageCaptions::optionText(text, option);
+        QVERIFY2(!part.isEmpty(),
+                 qPrintable(PageCaptions::Options.at(option) + QStringLiteral(" is not on the sheet")));
         QVERIFY2(part.contains(QRegularExpression(chosen.at(option), QRegularExpression::DotMatchesEverythingOption)),
                  qPrintable(part));
         QVERIFY2(!part.contains(shipped.at(option)), qPrintable(part));

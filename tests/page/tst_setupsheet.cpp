@@ -75,20 +75,6 @@ QStringList words(const QString &pdf)
     return drawnText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-// The text of option `index`, from its numbered name to the next option's.
-QString optionText(const QString &text, int index)
-{
-    const auto start = [&](int i) {
-        return text.indexOf(QRegularExpression(
-            QStringLiteral("\\b%1\\s+%2\\b").arg(i + 1).arg(QRegularExpression::escape(PageCaptions::Options.at(i)))));
-    };
-    const int from = start(index);
-    if (from < 0)
-        return QString();
-    const int to = index + 1 < PageCaptions::Options.size() ? start(index + 1) : -1;
-    return text.mid(from, to < 0 ? -1 : to - from);
-}
-
 } // namespace
 
 // The setup sheet as the user gets it from the File menu: chosen through the real controls,
@@ -269,7 +255,7 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
         {{QStringLiteral("Ports A and B:\\s+300 hex")}, true},
     };
     for (int i = 0; i < expected.size(); ++i) {
-        const QString text = optionText(all, i);
+        const QString text = PageCaptions::optionText(all, i);
         QVERIFY2(!text.isEmpty(),
                  qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" is missing from:\n") + all));
         for (const QString &value : expected[i].values)
@@ -334,7 +320,7 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
     for (int i = 0; i < positions.size(); ++i) {
         if (i == 0 && protocolAsShipped)
             continue;
-        const QString text = optionText(all, i).simplified();
+        const QString text = PageCaptions::optionText(all, i).simplified();
         QVERIFY2(text.contains(positions.at(i)), qPrintable(positions.at(i) + QStringLiteral(" not in:\n") + text));
     }
 
@@ -380,7 +366,8 @@ void TestSetupSheet::sharedBlockIsDrawnOnceAsTheCardMustBeSet()
     QVERIFY(QFile::exists(pdf));
 
     const QString text = drawnText(pdf);
-    QVERIFY2(optionText(text, 1).simplified().contains(block), qPrintable(optionText(text, 1)));
+    QVERIFY2(PageCaptions::optionText(text, 1).simplified().contains(block),
+             qPrintable(PageCaptions::optionText(text, 1)));
     QCOMPARE(text.count(QRegularExpression(QStringLiteral("ECHO (open|closed)"))), 1);
 
     // Read back from the page: the shunts stand where the words say, and the Echo row draws nothing.
@@ -418,7 +405,7 @@ void TestSetupSheet::numberingFollowsTheSettingsMenu()
     save(pdf);
     const QString all = drawnText(pdf);
     for (int i = 0; i < PageCaptions::Options.size(); ++i)
-        QVERIFY2(!optionText(all, i).isEmpty(),
+        QVERIFY2(!PageCaptions::optionText(all, i).isEmpty(),
                  qPrintable(PageCaptions::Options.at(i) + QStringLiteral(" not numbered ") + QString::number(i + 1) +
                             QStringLiteral(" in:\n") + all));
 }
@@ -429,7 +416,7 @@ void TestSetupSheet::uninstalledProtocolJumpersAreWarnedOf()
     QVERIFY(chooseFromList(page().COMBox, 2));
     const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("uninstalled.pdf"));
     save(pdf);
-    const QString text = optionText(drawnText(pdf), 0).simplified();
+    const QString text = PageCaptions::optionText(drawnText(pdf), 0).simplified();
     QVERIFY2(text.contains(QStringLiteral("Install jumpers No jumper installed Warning: the card does not work without "
                                           "these five jumpers.")),
              qPrintable(text));
@@ -467,7 +454,7 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords()
 
     const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("typed.pdf"));
     save(pdf);
-    const QString text = optionText(drawnText(pdf), 6).simplified();
+    const QString text = PageCaptions::optionText(drawnText(pdf), 6).simplified();
     const QString warning = QStringLiteral("Warning: the address field holds \"%1\", which is not a valid address "
                                            "(a multiple of 8 from 100 to 3F0 hex); the switch is drawn for %2 hex.")
                                 .arg(typed, switchShows);
@@ -489,7 +476,7 @@ void TestSetupSheet::unopenedOptionsShowTheCardAsShipped()
                                QStringLiteral("+BIAS/-BIAS"), QStringLiteral("Terminate on"), QStringLiteral("None"),
                                QStringLiteral("200 hex")};
     for (int i = 0; i < expected.size(); ++i) {
-        const QString text = optionText(all, i);
+        const QString text = PageCaptions::optionText(all, i);
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Ports? A( and B)?:\\s+") +
                                                   QRegularExpression::escape(expected[i]))),
                  qPrintable(text));
