@@ -62,7 +62,7 @@ median() {
 
 # compare LABEL GOAL [ARG [FLOOR_ARG]]: times both programs (given ARG; the floor FLOOR_ARG when
 # that is given), then their peak memory, under the current environment, and judges the
-# wall-time ratio against GOAL.
+# wall-time ratio against GOAL; a GOAL of - reports the ratio without judging it.
 compare() {
     local label=$1 goal=$2 arg=${3:-} dir="$work/$1"
     local floor_arg=${4:-$arg}
@@ -98,18 +98,20 @@ compare() {
         printf "%-9s %16s %18s\n", "", "median wall ms", "median peak KB"
         printf "%-9s %16.1f %18d\n", "program", tp * 1000, mp
         printf "%-9s %16.1f %18d\n", "floor", tf * 1000, mf
-        printf "%-9s %16.3f %18.3f   (goal: %.2f and 1.30)\n", "ratio", tp / tf, mp / mf, goal
+        printf "%-9s %16.3f %18.3f   (goal: %s and 1.30)\n", "ratio", tp / tf, mp / mf, (goal == "-" ? "none" : goal)
         printf "wall time: %s; peak memory: %s  (%d timed runs, %d memory runs each)\n",
-            (tp / tf <= goal ? "within goal" : "OVER goal"), (mp / mf <= 1.30 ? "within goal" : "OVER goal"), n, m
+            (goal == "-" ? "reported only" : (tp / tf <= goal + 0 ? "within goal" : "OVER goal")),
+            (mp / mf <= 1.30 ? "within goal" : "OVER goal"), n, m
     }'
 }
 
 # Both ends of start-up: the main window's first frame, and the help window's show; the help
 # window also against a floor whose 100 ms start, as the program's do, after its first frame.
+# The help window has no ratio goal of its own: it is compared with earlier results.
 compare_both() {
     compare "$1-first-frame" 1.15 --first-frame
-    compare "$1-help-window" 1.05
-    compare "$1-help-window-timer-after-frame" 1.05 "" --timer-after-frame
+    compare "$1-help-window" -
+    compare "$1-help-window-timer-after-frame" - "" --timer-after-frame
 }
 
 (

@@ -708,8 +708,7 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
     // before the thousandth action, when every window has been built and used a while; a run twenty
     // times as long must still hold that within 5 % and 2 MiB. The address field's undo record of a
     // very long paste (up to about 1 MiB) and the font caches still grow a little, and the allocator
-    // keeps some of the pages it got: by 0.3 to 2.5 MiB over fifty thousand actions in the runs
-    // measured.
+    // keeps some of the pages it got.
     constexpr int BaselineAction = 1000;
     constexpr double MemoryTolerance = 0.05;
     constexpr qint64 MemoryAllowance = 2 * 1024 * 1024;
