@@ -5,6 +5,7 @@
 #include "BaseAddressEntry.h"
 #include "ConversionError.h"
 #include "ErrorReport.h"
+#include "HeldKeyFilter.h"
 #include "HelpForm.h"
 #include "LayoutFont.h"
 #include "MessageDialog.h"
@@ -43,6 +44,7 @@ TMainForm::TMainForm(QWidget *parent)
     setFont(LayoutFont::make(QStringLiteral("MS Sans Serif"), 11));
 
     ui->setupUi(this);
+    qApp->installEventFilter(new THeldKeyFilter(this));
     layoutSize = size();
     normalFrameSettle = new QTimer(this);
     normalFrameSettle->setSingleShot(true);
