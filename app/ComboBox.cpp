@@ -1,18 +1,58 @@
 #include "ComboBox.h"
 
+#include "AccessibleComboBox.h"
 #include "ErrorReport.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+
+#include <utility>
+
+namespace {
+
+QAccessibleInterface *accessibleComboBox(const QString &, QObject *object)
+{
+    if (auto *combo = qobject_cast<TComboBox *>(object))
+        return new TAccessibleComboBox(combo);
+    return nullptr;
+}
+
+} // namespace
 
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
+    // Installing the same factory again is ignored.
+    QAccessible::installFactory(accessibleComboBox);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::activated, this, [this] { Q_EMIT OnChange(this); });
+    connect(this, &QComboBox::activated, this, &TComboBox::userChanged);
     // A choice shows its text from the start, not scrolled to the caret at its end.
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (lineEdit())
             lineEdit()->setCursorPosition(0);
+        else
+            shownTextChanged();
     });
+}
+
+void TComboBox::userChanged()
+{
+    Q_EMIT OnChange(this);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+// A pick-only list's shown text is its read-only text; its change is told as a text change too,
+// which is how a screen reader follows the value of a focused box.
+void TComboBox::shownTextChanged()
+{
+    const QString shown = currentText();
+    const QString heard = std::exchange(m_heardText, shown);
+    if (!QAccessible::isActive() || shown == heard)
+        return;
+    QAccessibleTextUpdateEvent update(this, 0, heard, shown);
+    QAccessible::updateAccessibility(&update);
 }
 
 void TComboBox::setEditable(bool editable)
@@ -39,6 +79,8 @@ void TComboBox::makeEditField()
     // Inline completion would rewrite what the user types; the text stays as typed.
     setCompleter(nullptr);
     lineEdit()->setCursorPosition(0);
+    // The field is the setting, not the text it holds.
+    lineEdit()->setAccessibleName(accessibleName());
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::textTyped);
 }
 
@@ -55,6 +97,6 @@ void TComboBox::textTyped(const QString &text)
                 edit->setText(text);
             edit->setCursorPosition(caret);
         }
-        Q_EMIT OnChange(this);
+        userChanged();
     });
 }

@@ -14,6 +14,11 @@
 // list's default completer costs about two million instructions, and every box of the page sits
 // in a panel that is hidden at start-up; until it is shown nobody can type into it, and
 // `editable` reports what the box will be.
+//
+// A screen reader hears the box by its setting's name (its accessible name), its shown text as
+// its value, and the drawn jumpers' state as its description (TAccessibleComboBox); after every
+// change by the user, once OnChange's handlers have moved the jumpers, the description is
+// announced again, so that a user who cannot see the drawing hears what it now asks for.
 class TComboBox : public QComboBox
 {
     Q_OBJECT
@@ -35,6 +40,10 @@ protected:
 private:
     void makeEditField();
     void textTyped(const QString &text);
+    void userChanged();
+    void shownTextChanged();
 
     bool m_editable = true;
+    // The text a screen reader last heard the pick-only list show.
+    QString m_heardText;
 };

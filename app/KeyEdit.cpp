@@ -58,9 +58,19 @@ QString TKeyEdit::shown(QChar typed)
 
 void TKeyEdit::keyPressEvent(QKeyEvent *event)
 {
-    // Whatever the modifiers: the line edit inserts the text of Alt and AltGr combinations
-    // too. A shortcut acts by its key code, which a replaced event keeps.
     const QChar editing = editingCharacter(*event);
+    // A key held with Ctrl, Alt or Meta is a command, never text: the line edit would insert the
+    // text of Alt combinations. It still acts by its key code, which the replaced event keeps.
+    // Ctrl and Alt together are AltGr on some platforms, which types.
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (editing.isNull() && held && held != (Qt::ControlModifier | Qt::AltModifier)) {
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), QString(), event->isAutoRepeat(),
+                          ushort(event->count()));
+        QLineEdit::keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
     const QString typed = editing.isNull() ? event->text() : QString(editing);
     // Tab, Delete, Escape and shortcuts bring control characters or no text at all.
     if (editing.isNull() && !typesText(typed)) {
@@ -72,10 +82,9 @@ void TKeyEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // A key that only types is consumed when its text is refused; with Ctrl, Alt or Meta it
-    // may still be a shortcut, so the edit sees it without the refused text.
-    const bool onlyTypes = !editing.isNull() ||
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    // A key that only types is consumed when its text is refused; with AltGr it may still be a
+    // shortcut, so the edit sees it without the refused text.
+    const bool onlyTypes = !editing.isNull() || !held;
     if (kept.isEmpty() && onlyTypes) {
         event->accept();
         return;

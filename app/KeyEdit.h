@@ -9,7 +9,9 @@
 // press or an input method (dead keys, compose sequences, input methods) would insert; a key
 // or a commit that brings several characters shows them one at a time. A character outside
 // the Basic Multilingual Plane does not fit the handler's one character and is never
-// inserted. Editing keys, shortcuts and pasted text are not filtered.
+// inserted. A key held with Ctrl, Alt or Meta (but not Ctrl and Alt together, which is AltGr
+// on some platforms) is a command and types nothing. Editing keys, shortcuts and pasted text are
+// not filtered.
 // OnChange follows every change of the text, typed or set from code.
 class TKeyEdit : public QLineEdit
 {

@@ -1,7 +1,10 @@
 #include "SheetDialogs.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -37,8 +40,26 @@ void SheetDialogs::setFileNameProvider(FileNameProvider provider)
     fileNameProvider() = std::move(provider);
 }
 
+// The preview's tools sit on a toolbar, which Tab never reaches, and its Print has no key: the
+// preview is the program's only way to print, so its tools become Tab stops and Print takes the
+// key that opened the preview.
+void SheetDialogs::reachByKeyboard(QPrintPreviewDialog &dialog)
+{
+    for (QToolBar *toolbar : dialog.findChildren<QToolBar *>()) {
+        for (QAction *action : toolbar->actions()) {
+            if (action->text() == QLatin1String("Print")) {
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+                action->setToolTip(QStringLiteral("Print (%1)").arg(action->shortcut().toString(QKeySequence::NativeText)));
+            }
+        }
+        for (QToolButton *tool : toolbar->findChildren<QToolButton *>())
+            tool->setFocusPolicy(Qt::TabFocus);
+    }
+}
+
 void SheetDialogs::runPreview(QPrintPreviewDialog &dialog)
 {
+    reachByKeyboard(dialog);
     if (previewRunner())
         previewRunner()(dialog);
     else

@@ -19,8 +19,10 @@ void setFileNameProvider(FileNameProvider provider);
 
 // Runs the print preview, which draws the sheet whenever it asks for its pages and prints it
 // on the printer the user picks.
+// Its tools are reached with Tab and its Print with Ctrl+P before it runs.
 using PreviewRunner = std::function<void(QPrintPreviewDialog &dialog)>;
 void runPreview(QPrintPreviewDialog &dialog);
+void reachByKeyboard(QPrintPreviewDialog &dialog);
 // An empty runner restores the modal preview.
 void setPreviewRunner(PreviewRunner runner);
 

@@ -52,6 +52,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(normalFrameSettle, &QTimer::timeout, this, [this] { ErrorReport::guard([this] { PlaceNormalFrame(); }); });
     LayoutReferences::Resolve(this);
     shippedBaseAddress = ui->BaseBA->BaseAddressStr();
+    describeBaseEdit();
 
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);
@@ -420,6 +421,7 @@ void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
         // Writing a different text runs BaseEditChange; the switch takes the text either way.
         ui->BaseEdit->setText(BaseAddressEntry::normalised(ui->BaseEdit->text()));
         ui->BaseBA->setBaseAddressStr(ui->BaseEdit->text());
+        describeBaseEdit();
     });
 }
 
@@ -436,7 +438,17 @@ void TMainForm::BaseEditChange(QObject *)
         }
         ui->BaseFeedbackLabel->setText(BaseAddressEntry::feedback(typed, ui->BaseBA->BaseAddressStr()));
         setBaseEditColor(QApplication::palette(ui->BaseEdit).color(QPalette::Base));
+        describeBaseEdit();
     });
+}
+
+// The field where the address is typed is described by the switch positions it asks for, so a
+// screen reader hears them after every change; Qt announces every description it is given.
+void TMainForm::describeBaseEdit()
+{
+    const QString positions = ui->BaseBA->PositionsText();
+    if (positions != ui->BaseEdit->accessibleDescription())
+        ui->BaseEdit->setAccessibleDescription(positions);
 }
 
 void TMainForm::setBaseEditColor(const QColor &color)

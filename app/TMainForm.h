@@ -91,6 +91,7 @@ private:
     bool firstEntry(const QWidget *panel);
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
+    void describeBaseEdit();
 
     JumperGrid::ProtocolJumpers comProtJumpers{};
     JumperGrid::IrqJumpers irqJumpers{};

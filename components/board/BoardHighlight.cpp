@@ -299,6 +299,7 @@ void TBoardHighlight::PinAndFocus()
     HighlightMenu::CheckEntry(this, true);
     m_popup->raise();
     m_popup->activateWindow();
+    m_popup->FocusFirstControl();
 }
 
 // Qt announces every description it is given, so an unchanged one is not set again.
@@ -364,6 +365,9 @@ void TBoardHighlight::DoneClick()
 {
     if (m_popup)
         m_popup->ClosePopup();
+    // The keyboard goes back to the board, not to a window where Tab finds nothing.
+    if (auto *board = qobject_cast<TBoardImage *>(parentWidget()))
+        board->TakeKeyboard();
 }
 
 void TBoardHighlight::NextClick()

@@ -6,6 +6,7 @@
 #include "ShowFirstPopup.h"
 #include "SystemColors.h"
 
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -181,6 +182,24 @@ bool TBoardImage::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
+}
+
+void TBoardImage::TakeKeyboard()
+{
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TBoardImage::keyPressEvent(QKeyEvent *event)
+{
+    const bool opens = event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space);
+    if (!opens) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    ErrorReport::guard([this] { ShowFirstPopup(); });
 }
 
 void TBoardImage::ShowFirstPopup()

@@ -10,6 +10,10 @@
 // The picture of the card, holding the highlight rings as its children. At run time it keeps
 // itself centred in its window and remembers where the layout first put it, which is what the
 // highlights' popups are placed from.
+//
+// When an option's window is closed with Done or Escape the keyboard comes back here; Enter or
+// Space then opens the first option again, as the help window's Start does. It takes no focus
+// from Tab or a click and draws no focus mark.
 class TBoardImage : public QWidget
 {
     Q_OBJECT
@@ -58,9 +62,13 @@ public:
     // what a highlight blends its rings into.
     QImage RenderArea(const QRect &area) const;
 
+    // Gives the keyboard to the picture's window and the picture.
+    void TakeKeyboard();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

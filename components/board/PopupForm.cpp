@@ -1,5 +1,6 @@
 #include "PopupForm.h"
 
+#include "AccessibleControl.h"
 #include "Anchors.h"
 #include "BoardHighlight.h"
 #include "BoardImage.h"
@@ -8,9 +9,13 @@
 #include "RadioPanel.h"
 #include "WindowManager.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +33,23 @@ constexpr int PanellessMemoHeight = 58;
 // A popup without a panel stands this far below the board's bottom edge.
 constexpr int PanellessGap = 38;
 
+// Assistive technology hears a popup as a dialog: its title names the option, its description
+// says what the option does, so a screen reader introduces the window when it opens.
+QAccessibleInterface *accessiblePopup(const QString &, QObject *object)
+{
+    if (auto *popup = qobject_cast<TPopupForm *>(object))
+        return new TAccessibleControl(popup, QAccessible::Dialog);
+    return nullptr;
+}
+
+// Where the user sets the option: a list or an edit field of the panel's own (not the edit
+// field inside a list).
+bool isEntryControl(const QWidget *control)
+{
+    return qobject_cast<const QComboBox *>(control) ||
+           (qobject_cast<const QLineEdit *>(control) && !qobject_cast<QComboBox *>(control->parentWidget()));
+}
+
 } // namespace
 
 // A sizeable tool window with a title and a close box only: no minimise or maximise button
@@ -40,6 +62,8 @@ TPopupForm::TPopupForm(TBoardHighlight *owner)
     // A window does not inherit its owner's font; the panel it takes in was laid out in the
     // page's font, so the popup uses that font too.
     setFont(owner->font());
+    // Installing the same factory again is ignored.
+    QAccessible::installFactory(accessiblePopup);
 }
 
 void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds)
@@ -76,10 +100,42 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
     show();
     raise();
     activateWindow();
-    if (m_panel)
-        m_panel->setFocus(Qt::OtherFocusReason);
-    else
-        m_done->setFocus(Qt::OtherFocusReason);
+    FocusFirstControl();
+}
+
+QList<QWidget *> TPopupForm::PanelTabStops() const
+{
+    QList<QWidget *> entries;
+    QList<QWidget *> others;
+    if (!m_panel)
+        return entries;
+    // In the order the panel's controls were made, which is the layout's order.
+    for (QWidget *control : m_panel->findChildren<QWidget *>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy() || !control->isEnabled() ||
+            !control->isVisibleTo(this))
+            continue;
+        (isEntryControl(control) ? entries : others).append(control);
+    }
+    return entries + others;
+}
+
+void TPopupForm::FocusFirstControl()
+{
+    // The panel's first entry builds the controls some panels make only then (the IRQ grid),
+    // so the panel is entered first and its Tab order set after.
+    QList<QWidget *> panelStops = PanelTabStops();
+    if (!panelStops.isEmpty())
+        panelStops.first()->setFocus(Qt::OtherFocusReason);
+    panelStops = PanelTabStops();
+    QList<QWidget *> stops = panelStops;
+    stops << m_memo << findChild<QWidget *>(QStringLiteral("PreviousButton"))
+          << findChild<QWidget *>(QStringLiteral("NextButton")) << m_done;
+    stops.removeAll(nullptr);
+    for (int i = 1; i < stops.size(); ++i)
+        setTabOrder(stops.at(i - 1), stops.at(i));
+    QWidget *first = panelStops.isEmpty() ? m_done : panelStops.first();
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 int TPopupForm::HostPanel(TRadioPanel *panel)
@@ -134,8 +190,12 @@ void TPopupForm::BuildControls(int memoHeight)
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setGeometry(6, buttonTop - 6 - memoHeight, cw - 12, memoHeight);
     setAnchors(m_memo, akLeft | akTop | akRight | akBottom);
-    if (m_panel)
+    // A caret lets a screen reader read the description line by line with the arrow keys.
+    m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (m_panel) {
         m_memo->setPlainText(m_panel->Lines().join(u'\n'));
+        setAccessibleDescription(m_panel->Lines().join(u' ').simplified());
+    }
 }
 
 QMargins TPopupForm::ExpectedFrame() const
@@ -188,6 +248,32 @@ bool TPopupForm::event(QEvent *event)
         });
     }
     return QWidget::event(event);
+}
+
+void TPopupForm::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window as Done does; Enter presses the walk's focused button,
+    // which outside a dialog takes only Space.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ErrorReport::guard([this] {
+            if (m_owner)
+                m_owner->DoneClick();
+            else
+                ClosePopup();
+        });
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->parentWidget() == this) {
+            button->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TPopupForm::leaveEvent(QEvent *event)

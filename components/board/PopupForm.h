@@ -35,11 +35,17 @@ public:
     void ClosePopup();
 
     // Takes `panel` in for good (may be null), sizes and places the window from where the panel
-    // and the board stand, builds its controls and shows it with the focus on the panel.
+    // and the board stand, builds its controls and shows it with the focus on its first control.
     void Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds);
+
+    // Puts the keyboard focus on the option's first control: the panel's list or edit field,
+    // else its first control that takes the focus, else Done. The panel's own controls come
+    // first in the Tab order, then the description and the walk's buttons.
+    void FocusFirstControl();
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -49,6 +55,7 @@ private:
     QMargins ExpectedFrame() const;
     void KeepOnScreen();
     bool PointerOutside() const;
+    QList<QWidget *> PanelTabStops() const;
 
     QPointer<TBoardHighlight> m_owner;
     QPointer<TRadioPanel> m_panel;

@@ -29,6 +29,7 @@ TBaseAddress::TBaseAddress(QWidget *parent) : TOrientedControl(parent)
     QAccessible::installFactory(accessibleSwitch);
     resize(102, 61);
     UpdateAccessibleName();
+    UpdatePositions();
 }
 
 QColor TBaseAddress::SwitchColor() const
@@ -54,6 +55,7 @@ void TBaseAddress::setOnIsOne(bool value)
     if (value == onIsOne)
         return;
     onIsOne = value;
+    UpdatePositions();
     update();
 }
 
@@ -67,6 +69,7 @@ void TBaseAddress::setLeftToRight(bool value)
     if (value == leftToRight)
         return;
     leftToRight = value;
+    UpdatePositions();
     update();
 }
 
@@ -80,6 +83,7 @@ void TBaseAddress::setNumSwitches(int value)
     if (value == numSwitches || value < 1 || value > 10)
         return;
     numSwitches = value;
+    UpdatePositions();
     update();
 }
 
@@ -96,6 +100,7 @@ void TBaseAddress::setBaseAddressStr(const QString &value)
     addressValue = *read;
     baseAddressStr = HexAddress::toText(addressValue);
     UpdateAccessibleName();
+    UpdatePositions();
     update();
 }
 
@@ -123,6 +128,17 @@ QString TBaseAddress::PositionsText() const
                      .arg(10 - numSwitches + i)
                      .arg(KnobIsOn(i) ? QStringLiteral("on") : QStringLiteral("off"));
     return words.join(QStringLiteral(", "));
+}
+
+// A screen reader hears the positions as the switch's description, and the pointer shows them
+// as its tooltip. Qt announces every description it is given, so an unchanged one is not set again.
+void TBaseAddress::UpdatePositions()
+{
+    const QString positions = PositionsText();
+    if (positions == accessibleDescription())
+        return;
+    setAccessibleDescription(positions);
+    setToolTip(positions);
 }
 
 // The labels are 8 points on the screen's density: a pixel size of 11 at 96 pixels per inch.

@@ -8,7 +8,8 @@
 // A drawn, display-only address DIP switch: a black body with a row of slide switches, each
 // labelled with the address line it sets, the knob of each at the ON (upper) or OFF side.
 // It is given the address as hexadecimal text and keeps only the bits its switches set.
-// Assistive technology hears it as "<Caption>, " followed by the address it shows.
+// Assistive technology hears it as "<Caption>, " followed by the address it shows, described by
+// the knobs' positions in words, which are its tooltip too.
 class TBaseAddress : public TOrientedControl
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
     QFont labelFont() const;
     // Whether switch i, counted from the left of the face, stands ON.
     bool KnobIsOn(int i) const;
+    void UpdatePositions();
 
     QColor switchColor{0xFF, 0xFF, 0xFF};
     bool onIsOne = false;

@@ -4,7 +4,11 @@
 #include "ErrorReport.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -31,6 +35,7 @@ TJumperControl::TJumperControl(QWidget *parent) : TOrientedControl(parent)
 {
     // Installing the same factory again is ignored.
     QAccessible::installFactory(accessibleJumper);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TJumperControl::setBaseColor(const QColor &value)
@@ -82,4 +87,27 @@ void TJumperControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     leftPressed = false;
     event->accept();
+}
+
+void TJumperControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        TOrientedControl::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        ErrorReport::guard([&] { Press(); });
+}
+
+void TJumperControl::paintEvent(QPaintEvent *event)
+{
+    TOrientedControl::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.backgroundColor = faceBackground();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }

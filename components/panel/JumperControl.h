@@ -9,6 +9,10 @@
 // second press of a double click is not, so a quick double click moves the jumper once.
 // A click moves the state first and then fires OnClick, so its handlers read the new state;
 // setting the state from code fires nothing.
+//
+// A jumper is a Tab stop, and Space is its click, so the card can be set from the keyboard.
+// A click of the pointer takes no focus: the drawing only changes where the keyboard is, by a
+// focus mark around the control that has the focus.
 class TJumperControl : public TOrientedControl
 {
     Q_OBJECT
@@ -44,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor baseColor{0x80, 0x80, 0x80};

@@ -1,5 +1,6 @@
 #include "HelpForm.h"
 
+#include "AccessibleControl.h"
 #include "Anchors.h"
 #include "CentreOnOwner.h"
 #include "ErrorReport.h"
@@ -7,6 +8,7 @@
 #include "LayoutFont.h"
 #include "ShowFirstPopup.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -42,12 +44,22 @@ QList<QWidget *> controlsOf(QWidget *window)
     return controls;
 }
 
+// Assistive technology hears the help window as a dialog named by its title.
+QAccessibleInterface *accessibleHelp(const QString &, QObject *object)
+{
+    if (auto *help = qobject_cast<THelpForm *>(object))
+        return new TAccessibleControl(help, QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
 
 THelpForm::THelpForm(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Instructions for Settings utility"));
+    // Installing the same factory again is ignored.
+    QAccessible::installFactory(accessibleHelp);
 
     m_helpLabel = new QLabel(QStringLiteral("How to use this program"), this);
     m_helpLabel->setObjectName(QStringLiteral("HelpLabel"));
@@ -58,6 +70,8 @@ THelpForm::THelpForm(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     m_helpRich->setObjectName(QStringLiteral("HelpRich"));
     m_helpRich->setGeometry(0, 24, 305, 73);
     m_helpRich->setReadOnly(true);
+    // A caret lets a screen reader read the help line by line with the arrow keys.
+    m_helpRich->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_helpRich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_helpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette richPalette = m_helpRich->palette();
@@ -130,6 +144,11 @@ void THelpForm::PrepareFirstShow()
     }
     // A reader opens the help at its title, not where filling the document left the view.
     m_helpRich->moveCursor(QTextCursor::Start);
+    // The focus rests on Start; a screen reader hears the help text as its description and as
+    // the window's, so the instructions are read when the window opens.
+    const QString help = m_helpRich->toPlainText().simplified();
+    setAccessibleDescription(help);
+    m_startButton->setAccessibleDescription(help);
 }
 
 void THelpForm::showEvent(QShowEvent *event)

@@ -101,16 +101,16 @@ def shown_window(app, title):
 
 def combo_value(combo):
     """What a reader says as the combo box's value: the text of its edit field, or for a
-    pick-only list the choice it shows, which Qt on Linux gives as the combo box's name."""
+    pick-only list the choice it shows, which the list offers as its own read-only text."""
     fields = [child for child in children(combo) if child.getRole() == pyatspi.ROLE_TEXT]
     check(len(fields) <= 1, "combo box %r has %d edit fields" % (combo.name, len(fields)))
-    return text_of(fields[0]) if fields else combo.name
+    return text_of(fields[0]) if fields else text_of(combo)
 
 
 def combo_label(combo, popup):
-    """What a reader says a combo box is. Qt on Linux names an editable combo box by its text
-    and tells its caption through a label relation; a lone combo box without a label is
-    known by its window's title."""
+    """What a reader says a combo box is: the caption of the label that names it, else its own
+    name, which is its setting; a combo box named only by its text is known by its window's
+    title."""
     for relation in combo.getRelationSet():
         if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
             return relation.getTarget(0).name

@@ -659,6 +659,11 @@ void TestCardPage::baseAddressTakesOnlyHexDigitsWhateverDeliversThem_data()
         << false << 0 << "e\n" << "2E" << "28";
     QTest::newRow("a letter typed with Alt is filtered like any other")
         << false << int(Qt::AltModifier) << "z" << "2" << "0";
+    QTest::newRow("a hex letter with Alt held is a command, not text")
+        << false << int(Qt::AltModifier) << "c" << "2" << "0";
+    QTest::newRow("a hex letter with Ctrl held is a command, not text")
+        << false << int(Qt::ControlModifier) << "e" << "2" << "0";
+    QTest::newRow("a digit with Meta held is a command, not text") << false << int(Qt::MetaModifier) << "8" << "2" << "0";
     QTest::newRow("a hex letter typed with AltGr goes in as a capital")
         << false << int(Qt::ControlModifier | Qt::AltModifier) << "c" << "2C" << "28";
     QTest::newRow("a dead-key accent committed by the input method inserts nothing") << true << 0 << u8"é" << "2" << "0";

@@ -44,7 +44,7 @@ void TestPageAccessibility::controlsSayWhatTheyAreAndHowTheyStand()
 
     QCOMPARE(nameOf(form.findChild<TBoardHighlight *>("Bias1")), QStringLiteral("Bias"));
     auto *bias = form.findChild<TTwoJumper *>("BiasJumper");
-    QCOMPARE(nameOf(bias), bias->Closed() ? QStringLiteral("Bias jumper, closed") : QStringLiteral("Bias jumper, open"));
+    QCOMPARE(nameOf(bias), bias->Closed() ? QStringLiteral("Upper bias jumper, closed") : QStringLiteral("Upper bias jumper, open"));
     QCOMPARE(nameOf(form.findChild<TBaseAddress *>("BaseBA")), QStringLiteral("Base address switch, 200"));
 
     // The IRQ grid is built when its panel is first entered: open it from the Settings menu.

@@ -4,6 +4,8 @@
 #include "JumperControl.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariant>
@@ -104,6 +106,55 @@ inline void checkWriteRepaintsOnlyOnChange(QWidget *host, TJumperControl *jumper
     QVERIFY(paints.count() > before);
     QCOMPARE(jumper->property(property), other);
     QCOMPARE(clicks.count(), 0);
+}
+
+// The face as the jumper paints it for any painter, with no focus mark.
+inline QImage bareFace(const TJumperControl *jumper)
+{
+    QImage face(jumper->size(), QImage::Format_RGB32);
+    QPainter painter(&face);
+    jumper->PaintFace(painter);
+    return face;
+}
+
+// The jumper in `host` from the keyboard: Tab reaches it, a click of the pointer does not give it
+// the focus, Space is its click (once per press, not with Ctrl held, not on the key's repeat),
+// and the focus adds a mark to the drawing only while the jumper has it.
+inline void checkKeyboardClick(QWidget *host, TJumperControl *jumper)
+{
+    auto *before = new QWidget(host);
+    before->setFocusPolicy(Qt::StrongFocus);
+    before->setGeometry(150, 10, 20, 20);
+    QWidget::setTabOrder(before, jumper);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    QApplication::setActiveWindow(host);
+    QTRY_VERIFY(host->isActiveWindow());
+    QSignalSpy clicks(jumper, &TJumperControl::OnClick);
+
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(jumper, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(before->hasFocus());
+    QCOMPARE(FaceTest::shot(jumper), bareFace(jumper));
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(jumper->hasFocus());
+    QVERIFY(FaceTest::shot(jumper) != bareFace(jumper));
+
+    const QImage beforeSpace = bareFace(jumper);
+    QTest::keyClick(jumper, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(clicks.count(), 1);
+    QTest::keyEvent(QTest::Press, jumper, Qt::Key_Space);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(jumper, &repeat);
+    QTest::keyEvent(QTest::Release, jumper, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(clicks.at(1).at(0).value<QObject *>(), jumper);
+    QVERIFY(bareFace(jumper) != beforeSpace);
+
+    before->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(FaceTest::shot(jumper), bareFace(jumper));
 }
 
 } // namespace JumperTest

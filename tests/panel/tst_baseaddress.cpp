@@ -336,6 +336,9 @@ void TestBaseAddress::knobPositions()
     address->setBaseAddressStr(text);
     QCOMPARE(knobs(shot(address), switches == 8 ? eightSlots : sevenSlots), expected);
     QCOMPARE(address->PositionsText(), words);
+    // A screen reader hears the positions as the switch's description; the pointer shows them.
+    QCOMPARE(address->accessibleDescription(), words);
+    QCOMPARE(address->toolTip(), words);
 }
 
 // Stored as 61 x 102 facing right: the switch stands upright, A3 at the top, A9 at the

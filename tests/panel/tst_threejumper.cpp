@@ -104,6 +104,7 @@ private Q_SLOTS:
     void clicksCycleTheShunt();
     void doubleClickMovesOnce();
     void clickLeavesThePanelAlone();
+    void spaceIsTheClickAndTheFocusOnlyAddsAMark();
     void forbiddingOpen_data();
     void forbiddingOpen();
     void writesFromCodeRepaintOnlyOnChange_data();
@@ -324,6 +325,11 @@ void TestThreeJumper::writesFromCodeRepaintOnlyOnChange_data()
 void TestThreeJumper::writesFromCodeRepaintOnlyOnChange()
 {
     JumperTest::checkWriteRepaintsOnlyOnChange(host.get(), jumper);
+}
+
+void TestThreeJumper::spaceIsTheClickAndTheFocusOnlyAddsAMark()
+{
+    JumperTest::checkKeyboardClick(host.get(), jumper);
 }
 
 QTEST_MAIN(TestThreeJumper)

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void clickReversesThenReports();
     void onlyALeftPressAndReleaseInsideIsAClick();
     void doubleClickReversesOnce();
+    void spaceIsTheClickAndTheFocusOnlyAddsAMark();
     void writesFromCodeRepaintOnlyOnChange_data();
     void writesFromCodeRepaintOnlyOnChange();
 };
@@ -339,6 +340,11 @@ void TestTwoJumper::writesFromCodeRepaintOnlyOnChange_data()
 void TestTwoJumper::writesFromCodeRepaintOnlyOnChange()
 {
     JumperTest::checkWriteRepaintsOnlyOnChange(host.get(), jumper);
+}
+
+void TestTwoJumper::spaceIsTheClickAndTheFocusOnlyAddsAMark()
+{
+    JumperTest::checkKeyboardClick(host.get(), jumper);
 }
 
 QTEST_MAIN(TestTwoJumper)

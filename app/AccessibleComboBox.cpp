@@ -1,0 +1,179 @@
+#include "AccessibleComboBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+
+TAccessibleComboBox::TAccessibleComboBox(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+QComboBox *TAccessibleComboBox::comboBox() const
+{
+    return static_cast<QComboBox *>(widget());
+}
+
+QString TAccessibleComboBox::shownText() const
+{
+    const QComboBox *combo = comboBox();
+    return combo->lineEdit() ? combo->lineEdit()->text() : combo->currentText();
+}
+
+QString TAccessibleComboBox::DrawingText(const QComboBox *combo)
+{
+    QStringList names;
+    if (!combo->parentWidget())
+        return {};
+    for (QObject *sibling : combo->parentWidget()->children()) {
+        auto *control = qobject_cast<QWidget *>(sibling);
+        if (!control || control == combo || control->isWindow())
+            continue;
+        const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        if (face && (face->role() == QAccessible::Button || face->role() == QAccessible::Graphic))
+            names << face->text(QAccessible::Name);
+    }
+    return names.join(QStringLiteral("; "));
+}
+
+void *TAccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface && !comboBox()->lineEdit())
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString TAccessibleComboBox::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Value:
+        return shownText();
+    case QAccessible::Description:
+        if (comboBox()->accessibleDescription().isEmpty())
+            return DrawingText(comboBox());
+        break;
+    case QAccessible::Accelerator:
+        return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+    default:
+        break;
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State TAccessibleComboBox::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = comboBox()->lineEdit() != nullptr;
+    return state;
+}
+
+int TAccessibleComboBox::childCount() const
+{
+    return comboBox()->lineEdit() ? 2 : 1;
+}
+
+QAccessibleInterface *TAccessibleComboBox::child(int index) const
+{
+    if (index == 0)
+        return QAccessible::queryAccessibleInterface(comboBox()->view());
+    if (index == 1 && comboBox()->lineEdit())
+        return QAccessible::queryAccessibleInterface(comboBox()->lineEdit());
+    return nullptr;
+}
+
+int TAccessibleComboBox::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child)
+        return -1;
+    if (child->object() == comboBox()->view())
+        return 0;
+    if (comboBox()->lineEdit() && child->object() == comboBox()->lineEdit())
+        return 1;
+    return -1;
+}
+
+// The edit field never takes the focus itself (the box is its focus proxy), yet it is where the
+// user types, so it is the focused child of an editable box.
+QAccessibleInterface *TAccessibleComboBox::focusChild() const
+{
+    return comboBox()->lineEdit() ? child(1) : nullptr;
+}
+
+QStringList TAccessibleComboBox::actionNames() const
+{
+    return {showMenuAction(), pressAction()};
+}
+
+void TAccessibleComboBox::doAction(const QString &actionName)
+{
+    if (actionName != showMenuAction() && actionName != pressAction())
+        return;
+    if (comboBox()->view()->isVisible())
+        comboBox()->hidePopup();
+    else
+        comboBox()->showPopup();
+}
+
+QStringList TAccessibleComboBox::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == showMenuAction() || actionName == pressAction())
+        return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
+    return {};
+}
+
+void TAccessibleComboBox::selection(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int TAccessibleComboBox::selectionCount() const
+{
+    return 0;
+}
+
+void TAccessibleComboBox::addSelection(int, int) {}
+
+void TAccessibleComboBox::removeSelection(int) {}
+
+void TAccessibleComboBox::setSelection(int, int, int) {}
+
+int TAccessibleComboBox::cursorPosition() const
+{
+    return 0;
+}
+
+void TAccessibleComboBox::setCursorPosition(int) {}
+
+QString TAccessibleComboBox::text(int startOffset, int endOffset) const
+{
+    const QString shown = shownText();
+    // The whole text is asked for with an end of -1.
+    if (endOffset == -1)
+        endOffset = int(shown.size());
+    if (startOffset < 0 || endOffset < startOffset || startOffset > shown.size())
+        return {};
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int TAccessibleComboBox::characterCount() const
+{
+    return int(shownText().size());
+}
+
+QRect TAccessibleComboBox::characterRect(int) const
+{
+    return {};
+}
+
+int TAccessibleComboBox::offsetAtPoint(const QPoint &) const
+{
+    return -1;
+}
+
+void TAccessibleComboBox::scrollToSubstring(int, int) {}
+
+QString TAccessibleComboBox::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}

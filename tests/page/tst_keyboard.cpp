@@ -1,0 +1,317 @@
+#include "BaseAddress.h"
+#include "BoardImage.h"
+#include "ComboBox.h"
+#include "ErrorReport.h"
+#include "HelpForm.h"
+#include "KeyEdit.h"
+#include "RadioPanel.h"
+#include "SheetDialogs.h"
+#include "TMainForm.h"
+#include "ThreeJumper.h"
+#include "TwoJumper.h"
+#include "ui_TMainForm.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QAccessibleInterface *faceOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString textOf(QObject *object, QAccessible::Text text)
+{
+    QAccessibleInterface *face = faceOf(object);
+    return face ? face->text(text) : QString();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard");
+    QTest::keyClick(focus, key, modifiers);
+}
+
+} // namespace
+
+// The card page from the keyboard alone and as a screen reader hears it: every option opens
+// with the keyboard on its first control and introduces itself, every value a key changes is
+// told with what the drawing now asks for, jumpers take Tab and Space, and no key with Ctrl or
+// Alt types. No pointer event is sent.
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyOptionOpensOnItsFirstControlAndIntroducesItself();
+    void settingsMenuByKeysOpensTheOptionReadyForTyping();
+    void irqArrowsAreHeardWithTheJumpers();
+    void typedTextIsHeardWithTheJumpersItMoves();
+    void jumpersTakeTabAndSpaceAsTheirClick();
+    void escapeClosesAndTheBoardTakesTheKeyboard();
+    void previewPrintsByKeys();
+
+private:
+    Ui::TMainForm &page() const { return form->layout(); }
+    THelpForm *help() const { return form->findChild<THelpForm *>(); }
+    // Opens an option from the Settings menu by its mnemonic, keys only.
+    bool openFromSettings(Qt::Key mnemonic);
+    // Presses Tab until `target` has the keyboard.
+    bool tabTo(QWidget *target);
+
+    std::unique_ptr<TMainForm> form;
+    QStringList reports;
+};
+
+void TestKeyboard::initTestCase()
+{
+    QAccessible::setActive(true);
+}
+
+void TestKeyboard::init()
+{
+    reports.clear();
+    ErrorReport::setHandler([this](const QString &message) { reports << message; });
+    form = std::make_unique<TMainForm>();
+    form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // The help window opens by itself shortly after start-up, with the keyboard on Start.
+    QTRY_VERIFY(help() && help()->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(help()->StartButton()));
+}
+
+void TestKeyboard::cleanup()
+{
+    form.reset();
+    SheetDialogs::setPreviewRunner({});
+    ErrorReport::setHandler({});
+    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(u'\n')));
+}
+
+bool TestKeyboard::openFromSettings(Qt::Key mnemonic)
+{
+    form->activateWindow();
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }))
+        return false;
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+    auto *settings = form->findChild<QMenu *>(QStringLiteral("Settings1"));
+    if (!QTest::qWaitFor([settings] { return settings->isVisible(); }))
+        return false;
+    QTest::keyClick(settings, mnemonic);
+    return QTest::qWaitFor([settings] { return !settings->isVisible(); });
+}
+
+bool TestKeyboard::tabTo(QWidget *target)
+{
+    for (int presses = 0; presses < 30 && QApplication::focusWidget() != target; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+void TestKeyboard::everyOptionOpensOnItsFirstControlAndIntroducesItself()
+{
+    // The help window is a dialog that reads its instructions to whoever lands on Start.
+    QAccessibleInterface *helpFace = faceOf(help());
+    QCOMPARE(helpFace->role(), QAccessible::Dialog);
+    QCOMPARE(helpFace->text(QAccessible::Name), QStringLiteral("Instructions for Settings utility"));
+    const QString instructions = help()->HelpRich()->toPlainText().simplified();
+    QVERIFY(instructions.contains(QStringLiteral("This program will help you configure the option jumpers")));
+    QCOMPARE(textOf(help()->StartButton(), QAccessible::Description), instructions);
+    QVERIFY(help()->HelpRich()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+
+    struct Option {
+        QString title;
+        QWidget *first;
+        QString value;
+    };
+    const QList<Option> walk{{"Communication Protocol", page().COMBox, "RS-422/485"},
+                             {"Auto RTS", page().AutoBox, "Auto ON"},
+                             {"Echo", page().EchoBox, "Echo on"},
+                             {"Bias", page().BiasBox, "+BIAS/-BIAS"},
+                             {"Port Termination", page().TermBox, "Terminate on"},
+                             {"IRQ Level", page().IRQBoxA, "None"},
+                             {"Base Address", page().BaseEdit, "200"}};
+
+    press(Qt::Key_Escape);
+    for (const Option &option : walk) {
+        QTRY_COMPARE(QApplication::focusWidget(), option.first);
+        QWidget *popup = option.first->window();
+        QVERIFY(popup->isVisible());
+        QAccessibleInterface *popupFace = faceOf(popup);
+        QCOMPARE(popupFace->role(), QAccessible::Dialog);
+        QCOMPARE(popupFace->text(QAccessible::Name), option.title);
+        auto *panel = qobject_cast<TRadioPanel *>(option.first->parentWidget());
+        QVERIFY(panel);
+        QVERIFY(!panel->Lines().isEmpty());
+        QVERIFY(popupFace->text(QAccessible::Description).startsWith(panel->Lines().first().simplified()));
+        // The control says what it sets, not what it holds, and holds the option's first value.
+        QCOMPARE(textOf(option.first, QAccessible::Name), option.first->accessibleName());
+        QVERIFY(!option.first->accessibleName().isEmpty());
+        QCOMPARE(textOf(option.first, QAccessible::Value), option.value);
+
+        auto *next = popup->findChild<QPushButton *>(QStringLiteral("NextButton"));
+        QVERIFY(tabTo(next));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+    }
+    // The seventh Next comes round to the first option.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().COMBox));
+}
+
+void TestKeyboard::settingsMenuByKeysOpensTheOptionReadyForTyping()
+{
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_A));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BaseEdit));
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+    QCOMPARE(page().BaseEdit->text(), QStringLiteral("300"));
+    QCOMPARE(page().BaseBA->BaseAddressStr(), QStringLiteral("300"));
+    // The switch's positions in words: on the field the user types into, and on the switch.
+    const QString positions = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
+    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), positions);
+    QCOMPARE(textOf(page().BaseBA, QAccessible::Description), positions);
+    QCOMPARE(page().BaseBA->toolTip(), positions);
+
+    // With Alt or Ctrl held a hex letter is a command: it never reaches the field.
+    press(Qt::Key_C, Qt::AltModifier);
+    press(Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(page().BaseEdit->text(), QStringLiteral("300"));
+    QCOMPARE(page().BaseBA->BaseAddressStr(), QStringLiteral("300"));
+}
+
+void TestKeyboard::irqArrowsAreHeardWithTheJumpers()
+{
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_I));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().IRQBoxA));
+    QCOMPARE(textOf(page().IRQBoxA, QAccessible::Name), QStringLiteral("COM-A IRQ level"));
+    QCOMPARE(faceOf(page().IRQBoxA)->role(), QAccessible::ComboBox);
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    QCOMPARE(page().IRQBoxA->currentText(), QStringLiteral("IRQ2"));
+    // The name stays the setting's; the value, the read-only text and the description follow.
+    QCOMPARE(textOf(page().IRQBoxA, QAccessible::Name), QStringLiteral("COM-A IRQ level"));
+    QCOMPARE(textOf(page().IRQBoxA, QAccessible::Value), QStringLiteral("IRQ2"));
+    QAccessibleTextInterface *text = faceOf(page().IRQBoxA)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("IRQ2"));
+    QVERIFY(textOf(page().IRQBoxA, QAccessible::Description).contains(QStringLiteral("IRQ 2, port A")));
+
+    // Port B's list is next in the Tab order, then the drawn jumpers.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().IRQBoxB));
+    QCOMPARE(textOf(page().IRQBoxB, QAccessible::Name), QStringLiteral("COM-B IRQ level"));
+    QCOMPARE(textOf(page().IRQBoxB, QAccessible::Value), QStringLiteral("None"));
+    press(Qt::Key_Tab);
+    QVERIFY(qobject_cast<TThreeJumper *>(QApplication::focusWidget()));
+}
+
+void TestKeyboard::typedTextIsHeardWithTheJumpersItMoves()
+{
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_C));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().COMBox));
+    QCOMPARE(textOf(page().COMBox, QAccessible::Name), QStringLiteral("Communication Protocol"));
+    // The edit field inside the list is the setting too, not the text it holds.
+    QCOMPARE(textOf(page().COMBox->lineEdit(), QAccessible::Name), QStringLiteral("Communication Protocol"));
+    const QString before = textOf(page().COMBox, QAccessible::Description);
+    QVERIFY(before.contains(QStringLiteral("Protocol jumper 1, ")));
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Space);
+    QCOMPARE(page().COMBox->currentIndex(), -1);
+    // The typed text names no choice: the jumpers moved, and the user hears where.
+    const QString after = textOf(page().COMBox, QAccessible::Description);
+    QVERIFY(after != before);
+    for (const TThreeJumper *jumper : form->ComProtJumpers())
+        QVERIFY2(after.contains(jumper->accessibleName()), qPrintable(after));
+}
+
+void TestKeyboard::jumpersTakeTabAndSpaceAsTheirClick()
+{
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_R));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().AutoBox));
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().AutoJumper));
+    QVERIFY(page().AutoJumper->Closed());
+    press(Qt::Key_Space);
+    QVERIFY(!page().AutoJumper->Closed());
+    QCOMPARE(page().AutoBox->currentText(), QStringLiteral("Auto OFF"));
+    QCOMPARE(textOf(page().AutoJumper, QAccessible::Name), QStringLiteral("Auto jumper, open"));
+
+    // The two bias jumpers are told apart, and Space on one moves both, as a click does.
+    press(Qt::Key_Escape);
+    QVERIFY(openFromSettings(Qt::Key_B));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BiasBox));
+    QVERIFY(tabTo(page().Bias2Jumper));
+    press(Qt::Key_Space);
+    QCOMPARE(textOf(page().Bias2Jumper, QAccessible::Name), QStringLiteral("Lower bias jumper, open"));
+    QCOMPARE(textOf(page().BiasJumper, QAccessible::Name), QStringLiteral("Upper bias jumper, open"));
+    QCOMPARE(page().BiasBox->currentText(), QStringLiteral("No BIAS"));
+}
+
+void TestKeyboard::escapeClosesAndTheBoardTakesTheKeyboard()
+{
+    press(Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().COMBox));
+    QWidget *popup = page().COMBox->window();
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BoardImage1));
+    QVERIFY(!textOf(page().BoardImage1, QAccessible::Description).isEmpty());
+    // Enter on the board opens the first option again.
+    press(Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().COMBox));
+    // Done, reached by Tab and pressed with Enter, leaves the keyboard on the board too.
+    QVERIFY(tabTo(popup->findChild<QPushButton *>(QStringLiteral("DoneButton"))));
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BoardImage1));
+}
+
+void TestKeyboard::previewPrintsByKeys()
+{
+    help()->hide();
+    // Read while the preview runs: it is gone once its runner returns.
+    QKeySequence printKey;
+    QList<Qt::FocusPolicy> toolFocus;
+    SheetDialogs::setPreviewRunner([&](QPrintPreviewDialog &preview) {
+        const QToolBar *toolbar = preview.findChild<QToolBar *>();
+        for (QAction *action : toolbar->actions()) {
+            if (action->text() == QLatin1String("Print"))
+                printKey = action->shortcut();
+        }
+        for (const QToolButton *tool : toolbar->findChildren<QToolButton *>())
+            toolFocus << tool->focusPolicy();
+    });
+    form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), form.get());
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printKey, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(!toolFocus.isEmpty());
+    for (Qt::FocusPolicy policy : toolFocus)
+        QVERIFY(policy & Qt::TabFocus);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
