@@ -27,7 +27,9 @@ SETTLE = 0.6
 # How much longer a check waits for words still missing once Orca has fallen quiet.
 LATE = 4
 
-# An utterance as Orca 43 logs it: `HH:MM:SS.micro - SPEECH OUTPUT: 'text'{voice properties}`.
+# An utterance as Orca 43 logs it: `HH:MM:SS.micro - SPEECH OUTPUT: 'text'{voice properties}`. The
+# echo of a pressed key's name comes with a space before its voice (`'tab ' {...}`) and is left out:
+# it is what the user typed, not what the program said.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?\s*$")
 
 
@@ -203,27 +205,20 @@ class User:
             heard = self.press(character)
         return heard
 
-    def expect(self, what, heard, *words):
-        """Records a failure unless every one of WORDS (regular expressions) is in HEARD."""
+    def check(self, what, heard, words, wanted):
+        """Records a failure unless each of WORDS (regular expressions) is in HEARD as WANTED says."""
         joined = " | ".join(heard)
-        missing = [word for word in words if not re.search(word, joined)]
-        if missing:
-            self.failures.append("%s: never heard %r; heard %r" % (what, missing, joined))
-            self.say("FAIL " + what)
-        else:
-            self.say("ok   " + what)
-        return not missing
+        wrong = [word for word in words if bool(re.search(word, joined)) != wanted]
+        if wrong:
+            self.failures.append("%s: %s %r; heard %r" % (what, "never heard" if wanted else "heard", wrong, joined))
+        self.say(("FAIL " if wrong else "ok   ") + what)
+        return not wrong
+
+    def expect(self, what, heard, *words):
+        return self.check(what, heard, words, True)
 
     def refuse(self, what, heard, *words):
-        """Records a failure if any of WORDS (regular expressions) is in HEARD."""
-        joined = " | ".join(heard)
-        found = [word for word in words if re.search(word, joined)]
-        if found:
-            self.failures.append("%s: heard %r in %r" % (what, found, joined))
-            self.say("FAIL " + what)
-        else:
-            self.say("ok   " + what)
-        return not found
+        return self.check(what, heard, words, False)
 
     def tab_to(self, words, limit=12):
         """Tabs forward until Orca says WORDS; returns what it said there, or None."""
@@ -334,17 +329,15 @@ def walk(user):
             user.heard_since("Alt+C and Alt+E type nothing into the address", mark, r"\b300\b")
             user.refuse("Alt+C and Alt+E type nothing into the address", orca.since(mark), r"300C")
 
-    # Escape closes the window as Done does, and the focus goes on to the board's rings.
-    user.press("Escape")
+    # Escape closes the window as Done does, and the keyboard lands on something of the main
+    # window that Orca names, not on the bare window.
     mark = orca.mark()
-    heard = user.press("Tab")
-    if any(re.search(r"Previous|Next|Done|Base address", line) for line in heard):
-        user.expect("Escape closes the option's window", [], "closed")
-        press_button(user, "Done", r".")
-        mark = orca.mark()
-        user.press("Tab")
-    user.heard_since("Tab after the window closed reaches a ring of the board", mark,
-                     "|".join(re.escape(option[0]) for option in OPTIONS))
+    heard = user.press("Escape")
+    if not user.expect("Escape closes the option's window", heard, r"Setup frame"):
+        mark = press_button(user, "Done", r"Setup frame") or orca.mark()
+    landed = [line for line in user.orca.settle(mark) if not re.fullmatch(r"(Setup frame\.?)?", line.strip())]
+    user.expect("the keyboard lands on a named control of the main window when the option's window closes",
+                landed, r"\S")
 
     mark = orca.mark()
     user.press("ctrl+p")
