@@ -258,7 +258,7 @@ SWITCH_300 = "A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off"
 def opened(user, what, mark, option):
     name, value, description = option
     return user.heard_since("%s: its name, value and description on opening" % what, mark,
-                            re.escape(name) if "\\" not in name else name, value, description)
+                            re.escape(name), value, description)
 
 
 def press_button(user, name, then):
