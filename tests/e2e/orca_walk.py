@@ -69,6 +69,12 @@ class Orca:
         with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
             conf.write('AudioOutputMethod "alsa"\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
                        'DefaultModule espeak-ng\nLogLevel 3\nLogDir "%s"\n' % speechd_log)
+        # Orca gives up when its start takes more than ten seconds, which a loaded machine exceeds
+        # while speech-dispatcher lists its voices; Orca's own customisation hook gives it longer.
+        orca_data = os.path.join(environment["XDG_DATA_HOME"], "orca")
+        os.makedirs(orca_data, exist_ok=True)
+        with open(os.path.join(orca_data, "orca-customizations.py"), "w") as customizations:
+            customizations.write("import orca.settings\norca.settings.timeoutTime = %d\n" % START_TIMEOUT)
         with open(os.path.join(home, ".asoundrc"), "w") as asound:
             asound.write('pcm.!default {\n  type file\n  slave.pcm "null"\n  file "%s"\n  format "raw"\n}\n'
                          % os.path.join(self.scratch, "speech.raw"))
@@ -90,9 +96,8 @@ class Orca:
         return path
 
     def start(self):
-        # Orca gives up when its speech does not start within ten seconds, and the speech server
-        # it would start itself may take longer on a loaded machine: it is started first. It
-        # returns once the server answers and ends with its last client.
+        # The speech server Orca would start itself may take long to start on a loaded machine: it
+        # is started first. It returns once the server answers and ends with its last client.
         subprocess.run(["speech-dispatcher", "--spawn", "--communication-method", "unix_socket"],
                        env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        timeout=START_TIMEOUT, check=True)
@@ -363,6 +368,17 @@ def walk(user):
         time.sleep(1)
         user.press("Escape")
         time.sleep(1)
+
+    # Any option opens from the Settings menu the same way, here with the address typed before.
+    mark = orca.mark()
+    user.press("alt+s")
+    for _ in range(len(OPTIONS)):
+        if re.search(r"Base Address", " | ".join(orca.since(mark))):
+            break
+        user.press("Down")
+    mark = orca.mark()
+    user.press("Return")
+    opened(user, "Base Address opened from the Settings menu", mark, ("Base Address", "300", "Enter the base address"))
 
 
 def main():
