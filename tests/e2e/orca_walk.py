@@ -8,7 +8,7 @@ Starts Orca with speech-dispatcher speaking into a file, then the program, as a 
 presses keys with xdotool. What Orca says is read from its debug log, whose `SPEECH OUTPUT:`
 lines are the utterances; each check waits for the words a user must hear after a key. Every
 utterance is written to TRANSCRIPT when given. Run it inside `dbus-run-session` on an X display
-with a window manager.
+with a window manager. With ORCA_WALK_DEBUG_LOG set, Orca's debug log is copied to that path.
 """
 
 import os
@@ -30,7 +30,7 @@ LATE = 4
 # An utterance as Orca 43 logs it: `HH:MM:SS.micro - SPEECH OUTPUT: 'text'{voice properties}`. The
 # echo of a pressed key's name comes with a space before its voice (`'tab ' {...}`) and is left out:
 # it is what the user typed, not what the program said.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?\s*$")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?)?\s*$")
 
 
 class Failure(Exception):
@@ -407,6 +407,9 @@ def main():
         orca.stop()
         if transcript:
             transcript.close()
+        # Orca's whole debug log (the events it received and what it made of them), kept on request.
+        if os.environ.get("ORCA_WALK_DEBUG_LOG") and os.path.exists(orca.log_path):
+            shutil.copyfile(orca.log_path, os.environ["ORCA_WALK_DEBUG_LOG"])
         shutil.rmtree(scratch, ignore_errors=True)
     for failure in user.failures:
         print("FAIL:", failure, file=sys.stderr)
