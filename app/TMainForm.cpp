@@ -5,6 +5,7 @@
 #include "BaseAddressEntry.h"
 #include "ConversionError.h"
 #include "ErrorReport.h"
+#include "HeldKeyFilter.h"
 #include "HelpForm.h"
 #include "LayoutFont.h"
 #include "MessageDialog.h"
@@ -46,6 +47,7 @@ TMainForm::TMainForm(QWidget *parent)
 
     ui->setupUi(this);
     qApp->installEventFilter(new ToolWindowsOffTaskbar(this));
+    qApp->installEventFilter(new THeldKeyFilter(this));
     layoutSize = size();
     normalFrameSettle = new QTimer(this);
     normalFrameSettle->setSingleShot(true);

@@ -5,7 +5,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-TAccessibleComboBox::TAccessibleComboBox(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+TAccessibleComboBox::TAccessibleComboBox(QComboBox *combo)
+    : QAccessibleWidget(combo, QAccessible::ComboBox), TSpokenText([this] { return shownText(); })
+{
+}
 
 QComboBox *TAccessibleComboBox::comboBox() const
 {
@@ -116,64 +119,5 @@ QStringList TAccessibleComboBox::keyBindingsForAction(const QString &actionName)
 {
     if (actionName == showMenuAction() || actionName == pressAction())
         return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
-    return {};
-}
-
-void TAccessibleComboBox::selection(int, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-int TAccessibleComboBox::selectionCount() const
-{
-    return 0;
-}
-
-void TAccessibleComboBox::addSelection(int, int) {}
-
-void TAccessibleComboBox::removeSelection(int) {}
-
-void TAccessibleComboBox::setSelection(int, int, int) {}
-
-int TAccessibleComboBox::cursorPosition() const
-{
-    return 0;
-}
-
-void TAccessibleComboBox::setCursorPosition(int) {}
-
-QString TAccessibleComboBox::text(int startOffset, int endOffset) const
-{
-    const QString shown = shownText();
-    // The whole text is asked for with an end of -1.
-    if (endOffset == -1)
-        endOffset = int(shown.size());
-    if (startOffset < 0 || endOffset < startOffset || startOffset > shown.size())
-        return {};
-    return shown.mid(startOffset, endOffset - startOffset);
-}
-
-int TAccessibleComboBox::characterCount() const
-{
-    return int(shownText().size());
-}
-
-QRect TAccessibleComboBox::characterRect(int) const
-{
-    return {};
-}
-
-int TAccessibleComboBox::offsetAtPoint(const QPoint &) const
-{
-    return -1;
-}
-
-void TAccessibleComboBox::scrollToSubstring(int, int) {}
-
-QString TAccessibleComboBox::attributes(int, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
     return {};
 }

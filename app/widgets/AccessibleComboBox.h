@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpokenText.h"
+
 #include <QAccessibleWidget>
 
 class QComboBox;
@@ -11,8 +13,9 @@ class QComboBox;
 // the value is the text shown, and the description is what the panel's drawing asks for now:
 // the accessible names of the drawn jumpers and switch beside the box. A pick-only list also
 // offers its shown text as read-only text, which is what a screen reader reads as a combo box's
-// value. The children are Qt's own: the dropped-down list, and the edit field of an editable box.
-class TAccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface
+// value and what it hears when the choice changes under the focus. The children are Qt's own: the
+// dropped-down list, and the edit field of an editable box.
+class TAccessibleComboBox : public QAccessibleWidget, public TSpokenText
 {
 public:
     explicit TAccessibleComboBox(QComboBox *combo);
@@ -32,21 +35,6 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
-
-    // The shown text of a pick-only list, read-only: no caret to move, nothing to select.
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint &point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
     QComboBox *comboBox() const;

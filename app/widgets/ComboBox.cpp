@@ -2,6 +2,7 @@
 
 #include "AccessibleComboBox.h"
 #include "ErrorReport.h"
+#include "SpokenText.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -43,16 +44,13 @@ void TComboBox::userChanged()
     QAccessible::updateAccessibility(&described);
 }
 
-// A pick-only list's shown text is its read-only text; its change is told as a text change too,
-// which is how a screen reader follows the value of a focused box.
+// A pick-only list's shown text is its read-only text; a new choice is told as that text inserted
+// anew, which is how a screen reader follows the value of a focused box.
 void TComboBox::shownTextChanged()
 {
     const QString shown = currentText();
-    const QString heard = std::exchange(m_heardText, shown);
-    if (!QAccessible::isActive() || shown == heard)
-        return;
-    QAccessibleTextUpdateEvent update(this, 0, heard, shown);
-    QAccessible::updateAccessibility(&update);
+    if (std::exchange(m_heardText, shown) != shown)
+        TSpokenText::Tell(this, shown);
 }
 
 void TComboBox::setEditable(bool editable)

@@ -1,5 +1,8 @@
 #include "KeyEdit.h"
 
+#include "AccessibleKeyEdit.h"
+
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -29,10 +32,19 @@ bool typesText(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
 }
 
+QAccessibleInterface *accessibleKeyEdit(const QString &, QObject *object)
+{
+    if (auto *edit = qobject_cast<TKeyEdit *>(object))
+        return new TAccessibleKeyEdit(edit);
+    return nullptr;
+}
+
 } // namespace
 
 TKeyEdit::TKeyEdit(QWidget *parent) : QLineEdit(parent)
 {
+    // Installing the same factory again is ignored.
+    QAccessible::installFactory(accessibleKeyEdit);
     connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT OnChange(this); });
 }
 

@@ -1,6 +1,6 @@
 #include "JumperControl.h"
 
-#include "AccessibleControl.h"
+#include "AccessibleJumper.h"
 #include "ErrorReport.h"
 #include "StoreAndRepaint.h"
 
@@ -13,11 +13,10 @@
 
 namespace {
 
-// Assistive technology hears a jumper as a button whose press is the user's click.
 QAccessibleInterface *accessibleJumper(const QString &, QObject *object)
 {
     if (auto *jumper = qobject_cast<TJumperControl *>(object))
-        return new TAccessibleControl(jumper, QAccessible::Button, [jumper] { jumper->Press(); });
+        return new TAccessibleJumper(jumper);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "ClassName.h"
 #include "ErrorReport.h"
 #include "RadioPanel.h"
+#include "SpokenText.h"
 #include "SystemColors.h"
 
 #include <QPainter>
@@ -57,15 +58,20 @@ void TOrientedControl::setCaption(const QString &value)
     UpdateAccessibleName();
 }
 
-// Setting the name tells assistive technology that it changed, so a screen reader hears the
-// new state. Qt announces every name it is given, so an unchanged one is not set again.
+// Setting the name tells assistive technology that it changed. Qt announces every name it is
+// given, so an unchanged one is not set again. A screen reader on Linux gets that news without
+// the new words, so the control that has the focus (a jumper toggled by Space) also tells its new
+// name as its text.
 void TOrientedControl::UpdateAccessibleName()
 {
     const QString state = StateText();
     const QString name =
         caption.isEmpty() || state.isEmpty() ? caption + state : caption + QStringLiteral(", ") + state;
-    if (name != accessibleName())
-        setAccessibleName(name);
+    if (name == accessibleName())
+        return;
+    setAccessibleName(name);
+    if (hasFocus())
+        TSpokenText::Tell(this, name);
 }
 
 QColor TOrientedControl::faceBackground() const

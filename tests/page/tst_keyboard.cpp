@@ -36,6 +36,38 @@ QString textOf(QObject *object, QAccessible::Text text)
     return face ? face->text(text) : QString();
 }
 
+// The line a screen reader reads in `object`'s accessible text, asked at every character (a
+// reader asks at the caret, or at the last character when the caret is at the end); the
+// answers joined with "|" where they differ.
+QString lineOf(QObject *object)
+{
+    QAccessibleTextInterface *text = faceOf(object)->textInterface();
+    if (!text)
+        return QStringLiteral("(no text)");
+    QStringList lines;
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        int start = -1;
+        int end = -1;
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        if (!lines.contains(line))
+            lines << line;
+    }
+    return lines.join(QLatin1Char('|'));
+}
+
+// The selected part of `object`'s accessible text: a text insertion that equals it is what a
+// screen reader speaks for a focused control.
+QString selectedOf(QObject *object)
+{
+    QAccessibleTextInterface *text = faceOf(object)->textInterface();
+    if (!text || text->selectionCount() != 1)
+        return {};
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    return text->text(start, end);
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QWidget *focus = QApplication::focusWidget();
@@ -188,6 +220,10 @@ void TestKeyboard::settingsMenuByKeysOpensTheOptionReadyForTyping()
     QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), positions);
     QCOMPARE(textOf(page().BaseBA, QAccessible::Description), positions);
     QCOMPARE(page().BaseBA->toolTip(), positions);
+    // The field is read as it stands, last digit included, and stays editable text.
+    QCOMPARE(lineOf(page().BaseEdit), QStringLiteral("300"));
+    QVERIFY(faceOf(page().BaseEdit)->editableTextInterface());
+    QVERIFY(faceOf(page().BaseEdit)->state().editable);
 
     // With Alt or Ctrl held a hex letter is a command: it never reaches the field.
     press(Qt::Key_C, Qt::AltModifier);
@@ -214,6 +250,8 @@ void TestKeyboard::irqArrowsAreHeardWithTheJumpers()
     QAccessibleTextInterface *text = faceOf(page().IRQBoxA)->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("IRQ2"));
+    QCOMPARE(lineOf(page().IRQBoxA), QStringLiteral("IRQ2"));
+    QCOMPARE(selectedOf(page().IRQBoxA), QStringLiteral("IRQ2"));
     QVERIFY(textOf(page().IRQBoxA, QAccessible::Description).contains(QStringLiteral("IRQ 2, port A")));
 
     // Port B's list is next in the Tab order, then the drawn jumpers.
@@ -258,6 +296,9 @@ void TestKeyboard::jumpersTakeTabAndSpaceAsTheirClick()
     QVERIFY(!page().AutoJumper->Closed());
     QCOMPARE(page().AutoBox->currentText(), QStringLiteral("Auto OFF"));
     QCOMPARE(textOf(page().AutoJumper, QAccessible::Name), QStringLiteral("Auto jumper, open"));
+    // Its text is its name, all of it selected, so the new state can be told as text.
+    QCOMPARE(lineOf(page().AutoJumper), QStringLiteral("Auto jumper, open"));
+    QCOMPARE(selectedOf(page().AutoJumper), QStringLiteral("Auto jumper, open"));
 
     // The two bias jumpers are told apart, and Space on one moves both, as a click does.
     press(Qt::Key_Escape);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void endingTheProgramClosesEveryWindow_data();
     void endingTheProgramClosesEveryWindow();
     void closingAPopupByItselfOnlyHidesIt();
+    void aMenuOutlivesTheLateAltOfItsChord();
 };
 
 void TestMainWindow::layoutLoadsWithoutWarnings()
@@ -198,6 +200,28 @@ void TestMainWindow::closingAPopupByItselfOnlyHidesIt()
     QCOMPARE(ring->Popup(), popup.data());
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->pos(), place);
+}
+
+// Under a screen reader Qt hands a key press on only once the reader has looked at it, while a
+// menu's mnemonic acts at once: the Alt press of Alt+F may reach the File menu after F opened it.
+// The menu stays open then; the user's own Alt press in an open menu still closes it.
+void TestMainWindow::aMenuOutlivesTheLateAltOfItsChord()
+{
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QMenu *file = form.layout().File1;
+    form.menuBar()->setActiveAction(file->menuAction());
+    QTRY_VERIFY(file->isVisible());
+
+    QCoreApplication::postEvent(form.windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(form.windowHandle(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(file->isVisible());
+
+    QTest::keyClick(file, Qt::Key_Alt, Qt::AltModifier);
+    QTRY_VERIFY(!file->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "SingleLineText.h"
+
+#include <functional>
+
+class QObject;
+
+// A single line of read-only text that a control offers to assistive technology: what it says of
+// itself (a list's shown choice, a jumper's name and state). The whole line counts as selected.
+// That is what lets a screen reader speak a change while the control keeps the focus: on Linux a
+// reader hears a text insertion into the focused control when the inserted text is its selected
+// text, while a name or description change reaches it without the new words. Tell() sends such an
+// insertion.
+class TSpokenText : public TSingleLineText
+{
+public:
+    explicit TSpokenText(std::function<QString()> text);
+    Q_DISABLE_COPY_MOVE(TSpokenText)
+
+    // Has `object`'s accessible text heard again: an insertion of `text` at its start.
+    static void Tell(QObject *object, const QString &text);
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+private:
+    std::function<QString()> m_text;
+};
