@@ -703,7 +703,7 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
     // A plain run replays one fixed session.
     const quint32 seed = environmentNumber("SETUP_RANDOM_SEED", 0x7D485232);
     const int actionCount = int(environmentNumber("SETUP_RANDOM_ACTIONS", 10000));
-    // Memory is compared against what the session holds once every kind of action has run and the
+    // Memory is compared against what the random run holds once every kind of action has run and the
     // print preview has been shown (its first showing loads the print stack, which stays), and not
     // before the thousandth action, when every window has been built and used a while; a run twenty
     // times as long must still hold that within 5 % and 2 MiB. The address field's undo record of a
@@ -798,7 +798,7 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
     if (actionCount > BaselineAction)
         QCOMPARE(builtObjects(), baselineObjects);
     if (actionCount >= 20 * BaselineAction) {
-        QVERIFY2(baseline >= 0, "the session never ran every kind of action and the print preview");
+        QVERIFY2(baseline >= 0, "the random run never ran every kind of action and the print preview");
         QVERIFY2(held <= baseline * (1 + MemoryTolerance) + MemoryAllowance,
                  qPrintable(QStringLiteral("memory grew from %1 to %2").arg(mebibytes(baseline), mebibytes(held))));
     }
