@@ -2,6 +2,7 @@
 
 #include "ui_TMainForm.h"
 
+#include "Announcer.h"
 #include "BaseAddressEntry.h"
 #include "ConversionError.h"
 #include "ErrorReport.h"
@@ -55,6 +56,9 @@ TMainForm::TMainForm(QWidget *parent)
     connect(normalFrameSettle, &QTimer::timeout, this, [this] { ErrorReport::guard([this] { PlaceNormalFrame(); }); });
     LayoutReferences::Resolve(this);
     shippedBaseAddress = ui->BaseBA->BaseAddressStr();
+    baseNews = new TAnnouncer(ui->BaseEdit);
+    // The shipped address's positions are read with the field when it opens, not told at start.
+    toldPositions = ui->BaseBA->PositionsText();
     describeBaseEdit();
 
     QPalette page = palette();
@@ -424,6 +428,8 @@ void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
             return;
         }
         Key = QChar();
+        // Enter tells the positions again, once: through BaseEditChange when the text changes.
+        toldPositions.clear();
         // Writing a different text runs BaseEditChange; the switch takes the text either way.
         ui->BaseEdit->setText(BaseAddressEntry::normalised(ui->BaseEdit->text()));
         ui->BaseBA->setBaseAddressStr(ui->BaseEdit->text());
@@ -440,6 +446,7 @@ void TMainForm::BaseEditChange(QObject *)
         } catch (const ConversionError &) {
             // Too many digits for the switch: it and the label keep what they showed.
             setBaseEditColor(ui->BasePanel->Color());
+            toldPositions.clear();
             return;
         }
         ui->BaseFeedbackLabel->setText(BaseAddressEntry::feedback(typed, ui->BaseBA->BaseAddressStr()));
@@ -449,12 +456,23 @@ void TMainForm::BaseEditChange(QObject *)
 }
 
 // The field where the address is typed is described by the switch positions it asks for, so a
-// screen reader hears them after every change; Qt announces every description it is given.
+// screen reader reads them with the field; Qt announces every description it is given. A reader
+// that hears such a change without its words is told the positions once the text names a valid
+// address: after the last digit of "300", not a set of positions for "3" and "30" on the way, and
+// not again while the text stays on positions already told.
 void TMainForm::describeBaseEdit()
 {
     const QString positions = ui->BaseBA->PositionsText();
     if (positions != ui->BaseEdit->accessibleDescription())
         ui->BaseEdit->setAccessibleDescription(positions);
+    if (!BaseAddressEntry::namesValidAddress(ui->BaseEdit->text(), ui->BaseBA->BaseAddressStr())) {
+        toldPositions.clear();
+        return;
+    }
+    if (positions == toldPositions)
+        return;
+    toldPositions = positions;
+    baseNews->Say(positions);
 }
 
 void TMainForm::setBaseEditColor(const QColor &color)

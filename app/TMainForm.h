@@ -13,6 +13,7 @@ namespace Ui {
 class TMainForm;
 }
 
+class TAnnouncer;
 class TSetupSupporter;
 
 // The one main window: the card page built from its stored layout, and the menu.
@@ -92,6 +93,10 @@ private:
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
+    // Tells a screen reader the switch positions once the typed text names a valid address.
+    TAnnouncer *baseNews = nullptr;
+    // The positions last told; empty while the text names no valid address.
+    QString toldPositions;
 
     JumperGrid::ProtocolJumpers comProtJumpers{};
     JumperGrid::IrqJumpers irqJumpers{};

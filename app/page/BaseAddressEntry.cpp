@@ -72,4 +72,12 @@ QString feedback(const QString &typed, const QString &shown)
     return typed.mid(first, end - first).toUpper() == shown ? QString() : shown;
 }
 
+bool namesValidAddress(const QString &typed, const QString &shown)
+{
+    bool read = false;
+    const uint address = shown.toUInt(&read, 16);
+    return read && feedback(typed, shown).isEmpty() && address % 8 == 0 && address >= uint(LowestAddress) &&
+           address <= uint(HighestAddress);
+}
+
 } // namespace BaseAddressEntry

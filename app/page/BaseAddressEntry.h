@@ -28,4 +28,8 @@ QString normalised(const QString &text);
 // control characters and in capitals, is what the switch shows; else the switch's address.
 QString feedback(const QString &typed, const QString &shown);
 
+// Whether the typed text names, as the feedback label reads it, the address the switch shows
+// (`shown`), and that address is one the card decodes.
+bool namesValidAddress(const QString &typed, const QString &shown);
+
 } // namespace BaseAddressEntry

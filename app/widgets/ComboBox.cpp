@@ -1,6 +1,7 @@
 #include "ComboBox.h"
 
 #include "AccessibleComboBox.h"
+#include "Announcer.h"
 #include "ErrorReport.h"
 #include "SpokenText.h"
 
@@ -79,6 +80,8 @@ void TComboBox::makeEditField()
     lineEdit()->setCursorPosition(0);
     // The field is the setting, not the text it holds.
     lineEdit()->setAccessibleName(accessibleName());
+    // The field is where the user types, so a screen reader's focus is there when news is told.
+    new TAnnouncer(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::textTyped);
 }
 
@@ -86,7 +89,8 @@ void TComboBox::textTyped(const QString &text)
 {
     ErrorReport::guard([&] {
         const int named = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (named != currentIndex()) {
+        const bool moved = named != currentIndex();
+        if (moved) {
             // Changing the index rewrites the edit field; give the user's text and caret back.
             QLineEdit *edit = lineEdit();
             const int caret = edit->cursorPosition();
@@ -96,5 +100,9 @@ void TComboBox::textTyped(const QString &text)
             edit->setCursorPosition(caret);
         }
         userChanged();
+        // The field's own echo says what was typed; what the drawing now asks for is told after it,
+        // once per change of the choice, not for every key of a text that names none.
+        if (moved)
+            TAnnouncer::Of(lineEdit())->Say(TAccessibleComboBox::DrawingText(this));
     });
 }

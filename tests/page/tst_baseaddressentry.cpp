@@ -15,6 +15,8 @@ private Q_SLOTS:
     void normalisation();
     void feedback_data();
     void feedback();
+    void validAddress_data();
+    void validAddress();
 };
 
 void TestBaseAddressEntry::keyFilter_data()
@@ -98,6 +100,32 @@ void TestBaseAddressEntry::feedback()
     QFETCH(QString, shown);
     QFETCH(QString, label);
     QCOMPARE(BaseAddressEntry::feedback(typed, shown), label);
+}
+
+void TestBaseAddressEntry::validAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("an address the switch shows as typed") << "300" << "300" << true;
+    QTest::newRow("small letters and blanks as the feedback label ignores them") << " 2f8 " << "2F8" << true;
+    QTest::newRow("the lowest address") << "100" << "100" << true;
+    QTest::newRow("the highest address") << "3F0" << "3F0" << true;
+    QTest::newRow("the switch's top setting, past the card's range") << "3F8" << "3F8" << false;
+    QTest::newRow("below the card's range") << "F8" << "F8" << false;
+    QTest::newRow("no multiple of 8: the switch shows another") << "2FF" << "2F8" << false;
+    QTest::newRow("a digit on the way") << "3" << "0" << false;
+    QTest::newRow("a leading zero") << "0300" << "300" << false;
+    QTest::newRow("no text") << "" << "300" << false;
+}
+
+void TestBaseAddressEntry::validAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, valid);
+    QCOMPARE(BaseAddressEntry::namesValidAddress(typed, shown), valid);
 }
 
 QTEST_APPLESS_MAIN(TestBaseAddressEntry)

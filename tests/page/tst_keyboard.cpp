@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "BaseAddress.h"
 #include "BoardImage.h"
 #include "ComboBox.h"
@@ -13,9 +14,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -68,6 +71,21 @@ QString selectedOf(QObject *object)
     return text->text(start, end);
 }
 
+// Each news said by `control`'s announcer from now on.
+std::unique_ptr<QSignalSpy> newsOf(QObject *control)
+{
+    TAnnouncer *announcer = TAnnouncer::Of(control);
+    return announcer ? std::make_unique<QSignalSpy>(announcer, &TAnnouncer::Said) : nullptr;
+}
+
+QStringList said(const QSignalSpy &spy)
+{
+    QStringList news;
+    for (const QList<QVariant> &one : spy)
+        news << one.at(0).toString();
+    return news;
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QWidget *focus = QApplication::focusWidget();
@@ -92,6 +110,8 @@ private Q_SLOTS:
 
     void everyOptionOpensOnItsFirstControlAndIntroducesItself();
     void settingsMenuByKeysOpensTheOptionReadyForTyping();
+    void typedAddressIsToldWithItsSwitchPositions_data();
+    void typedAddressIsToldWithItsSwitchPositions();
     void irqArrowsAreHeardWithTheJumpers();
     void typedTextIsHeardWithTheJumpersItMoves();
     void jumpersTakeTabAndSpaceAsTheirClick();
@@ -232,6 +252,56 @@ void TestKeyboard::settingsMenuByKeysOpensTheOptionReadyForTyping()
     QCOMPARE(page().BaseBA->BaseAddressStr(), QStringLiteral("300"));
 }
 
+void TestKeyboard::typedAddressIsToldWithItsSwitchPositions_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("news");
+
+    // Keys typed over the selected "200"; "\r" is Enter, "\b" Backspace.
+    const QString at300 = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
+    const QString at200 = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off");
+    const QString at2F8 = QStringLiteral("A3 off, A4 off, A5 off, A6 off, A7 off, A8 on, A9 off");
+    QTest::newRow("a valid address is told once, after its last digit") << "300" << QStringList{at300};
+    QTest::newRow("the address held before is told again once retyped") << "200" << QStringList{at200};
+    QTest::newRow("an address the switch cannot show is told once Enter mends it") << "2FA\r" << QStringList{at2F8};
+    QTest::newRow("Enter tells the address again") << "300\r" << QStringList{at300, at300};
+    QTest::newRow("a digit past the address takes it out of range, untold") << "3000" << QStringList{at300};
+    QTest::newRow("back to a valid address after a wrong digit") << "3001\b" << QStringList{at300, at300};
+    QTest::newRow("an address below the card's range is not told") << "F8" << QStringList{};
+}
+
+void TestKeyboard::typedAddressIsToldWithItsSwitchPositions()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, news);
+
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_A));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BaseEdit));
+    press(Qt::Key_A, Qt::ControlModifier);
+    const auto heard = newsOf(page().BaseEdit);
+    QVERIFY(heard);
+    for (const QChar key : keys) {
+        if (key == u'\r')
+            press(Qt::Key_Return);
+        else if (key == u'\b')
+            press(Qt::Key_Backspace);
+        else
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    }
+    QCOMPARE(said(*heard), news);
+    if (news.isEmpty())
+        return;
+    // The news is read whole and all selected, from an object whose parent is the field; the field
+    // does not count it among its children, so a reader's focus stays on the field.
+    TAnnouncer *announcer = TAnnouncer::Of(page().BaseEdit);
+    QVERIFY(announcer);
+    QCOMPARE(lineOf(announcer), news.last());
+    QCOMPARE(selectedOf(announcer), news.last());
+    QCOMPARE(faceOf(announcer)->parent(), faceOf(page().BaseEdit));
+    QCOMPARE(faceOf(page().BaseEdit)->indexOfChild(faceOf(announcer)), -1);
+}
+
 void TestKeyboard::irqArrowsAreHeardWithTheJumpers()
 {
     help()->hide();
@@ -273,6 +343,9 @@ void TestKeyboard::typedTextIsHeardWithTheJumpersItMoves()
     QCOMPARE(textOf(page().COMBox->lineEdit(), QAccessible::Name), QStringLiteral("Communication Protocol"));
     const QString before = textOf(page().COMBox, QAccessible::Description);
     QVERIFY(before.contains(QStringLiteral("Protocol jumper 1, ")));
+    QLineEdit *field = page().COMBox->lineEdit();
+    const auto heard = newsOf(field);
+    QVERIFY(heard);
 
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Space);
@@ -282,6 +355,18 @@ void TestKeyboard::typedTextIsHeardWithTheJumpersItMoves()
     QVERIFY(after != before);
     for (const TThreeJumper *jumper : form->ComProtJumpers())
         QVERIFY2(after.contains(jumper->accessibleName()), qPrintable(after));
+    // ... told as news right after the key, and not again for more text that names no choice.
+    QCOMPARE(said(*heard), QStringList{after});
+    QCOMPARE(selectedOf(TAnnouncer::Of(field)), after);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QCOMPARE(said(*heard), QStringList{after});
+    // Text that names a choice moves the jumpers again, and that is told too.
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), page().COMBox->itemText(0));
+    QCOMPARE(page().COMBox->currentIndex(), 0);
+    const QString named = textOf(page().COMBox, QAccessible::Description);
+    QVERIFY(named != after);
+    QCOMPARE(said(*heard), (QStringList{after, named}));
 }
 
 void TestKeyboard::jumpersTakeTabAndSpaceAsTheirClick()
