@@ -25,7 +25,7 @@ run:
 test:
 	./scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE 'long|orca'
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE long
 
 sanitize:
 	$(MAKE) --no-print-directory test PRESET=sanitize

@@ -297,12 +297,14 @@ def walk(user):
     opened(user, "Communication Protocol opened by Escape from the help window", mark, OPTIONS[0])
     user.heard_since("the option's window is a dialog", mark, r"\bdialog\b")
 
-    # A list's text selected on entry is not rewritten by a key that types.
+    # Space typed over the list's selected text names no choice: the jumpers are drawn not
+    # installed, and the user hears that at once, not a bare "Text unselected".
     mark = orca.mark()
     user.press("space")
-    user.press("KP_Enter")
-    user.heard_since("Space in the list leaves its setting as it was", mark, "RS-422/485")
-    user.refuse("Space in the list leaves its setting as it was", orca.since(mark), r"Text unselected")
+    user.heard_since("after Space in the list, the new jumper state is heard right after the key", mark,
+                     r"Protocol jumper 1, not installed")
+    user.refuse("after Space in the list, the new jumper state is heard right after the key", orca.since(mark),
+                r"Text unselected")
 
     for index in range(1, len(OPTIONS)):
         option = OPTIONS[index]
@@ -325,9 +327,14 @@ def walk(user):
                 user.heard_since("COM-A's value heard as %s moves it" % key, mark, r"\b%s\b" % value)
 
         if option[0] == "Base Address":
+            # The positions are told once the text names a valid address, not for the digits on
+            # the way to it.
             mark = orca.mark()
             user.press("End", "BackSpace", "BackSpace", "BackSpace")
-            user.type("300")
+            user.type("30")
+            user.refuse("no switch positions told on the way to 300", orca.since(mark), r"\bA3 o(n|ff)\b")
+            mark = orca.mark()
+            user.type("0")
             user.heard_since("the switch positions heard after typing 300", mark, SWITCH_300)
             mark = orca.mark()
             user.press("alt+c", "alt+e", "KP_Enter")
