@@ -127,20 +127,26 @@ QList<QWidget *> TPopupForm::PanelTabStops() const
 void TPopupForm::FocusFirstControl()
 {
     // The panel's first entry builds the controls some panels make only then (the IRQ grid),
-    // so the panel is entered first and its Tab order set after.
+    // so the panel is entered first and its Tab order set after. A window that is not active yet
+    // enters the panel only when the window manager activates it: OrderTabStops runs again then.
     QList<QWidget *> panelStops = PanelTabStops();
     if (!panelStops.isEmpty())
         panelStops.first()->setFocus(Qt::OtherFocusReason);
+    OrderTabStops();
     panelStops = PanelTabStops();
-    QList<QWidget *> stops = panelStops;
+    QWidget *first = panelStops.isEmpty() ? m_done : panelStops.first();
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void TPopupForm::OrderTabStops()
+{
+    QList<QWidget *> stops = PanelTabStops();
     stops << m_memo << findChild<QWidget *>(QStringLiteral("PreviousButton"))
           << findChild<QWidget *>(QStringLiteral("NextButton")) << m_done;
     stops.removeAll(nullptr);
     for (int i = 1; i < stops.size(); ++i)
         setTabOrder(stops.at(i - 1), stops.at(i));
-    QWidget *first = panelStops.isEmpty() ? m_done : panelStops.first();
-    if (first)
-        first->setFocus(Qt::OtherFocusReason);
 }
 
 int TPopupForm::HostPanel(TRadioPanel *panel)
@@ -153,6 +159,8 @@ int TPopupForm::HostPanel(TRadioPanel *panel)
     resize(m_hostedSize);
     Anchor::setAnchors(panel, panel->FinalAnchors());
     panel->setHosted();
+    // Connected after the page's own handlers, so this runs once they have built what they build.
+    connect(panel, &TRadioPanel::OnEnter, this, &TPopupForm::OrderTabStops, Qt::UniqueConnection);
     return panel->MemoHeight();
 }
 

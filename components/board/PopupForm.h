@@ -62,6 +62,8 @@ private:
     void FitFrame();
     void KeepOnScreen();
     QList<QWidget *> PanelTabStops() const;
+    // Chains the panel's controls, the description and the walk's buttons in the Tab order.
+    void OrderTabStops();
 
     QPointer<TBoardHighlight> m_owner;
     QPointer<TRadioPanel> m_panel;

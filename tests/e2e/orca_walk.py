@@ -325,6 +325,10 @@ def walk(user):
                 mark = orca.mark()
                 user.press(key)
                 user.heard_since("COM-A's value heard as %s moves it" % key, mark, r"\b%s\b" % value)
+            # The IRQ jumpers are built when the keyboard first enters the option; Tab still reaches
+            # them after COM-B, the first standing as COM-A now asks.
+            reached = user.tab_to(r"IRQ 2, port A push button", limit=2)
+            user.expect("the IRQ jumpers reached with Tab after COM-B", reached or [], r"IRQ 2, port A")
 
         if option[0] == "Base Address":
             # The positions are told once the text names a valid address, not for the digits on
