@@ -13,6 +13,7 @@ namespace Ui {
 class TMainForm;
 }
 
+class SheetPreview;
 class TSetupSupporter;
 
 // The one main window: the card page built from its stored layout, and the menu.
@@ -92,6 +93,8 @@ private:
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
+    // Built at the first print preview and shown again for every later one.
+    std::unique_ptr<SheetPreview> sheetPreview;
 
     JumperGrid::ProtocolJumpers comProtJumpers{};
     JumperGrid::IrqJumpers irqJumpers{};
