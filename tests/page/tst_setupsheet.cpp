@@ -94,6 +94,34 @@ QImage shownPages(QPrintPreviewDialog &dialog)
     return image;
 }
 
+// The words of the PDF's text whose boxes hold no ink on `page` (the PDF rendered by pdftoppm):
+// text that is in the file but cut off on paper.
+QStringList wordsWithoutInk(const QString &pdf, const QImage &page)
+{
+    const QString boxes =
+        QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    const QRegularExpression pageSize(QStringLiteral("<page width=\"([0-9.]+)\""));
+    const double scale = page.width() / pageSize.match(boxes).captured(1).toDouble();
+    QStringList unseen;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QRect box = QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()) * scale,
+                                 QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()) * scale)
+                              .toAlignedRect() &
+                          page.rect();
+        bool ink = false;
+        for (int y = box.top(); y <= box.bottom() && !ink; ++y) {
+            for (int x = box.left(); x <= box.right() && !ink; ++x)
+                ink = qGray(page.pixel(x, y)) < 160;
+        }
+        if (!ink)
+            unseen << match.captured(5);
+    }
+    return unseen;
+}
+
 // Sets each variable (unsets it where the value is empty) until the returned guard goes, which
 // puts the old values back.
 auto scopedEnvironment(const QList<QPair<const char *, QByteArray>> &values)
@@ -514,9 +542,12 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords()
     // The field's feedback is the page's, not the sheet's: no number stands unlabelled beside the switch.
     QVERIFY(!PageSheet::read(*form).options.at(6).hardware.contains(page().BaseFeedbackLabel));
 
-    // The last row's words, warning and all, end above the page's bottom margin.
+    // The last row's words, warning and all, are on paper: none is cut off, and they end above
+    // the page's bottom margin.
     const QImage page = rendered(pdf);
     QVERIFY(!page.isNull());
+    const QStringList unseen = wordsWithoutInk(pdf, page);
+    QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("words with no ink on the page: ") + unseen.join(u' ')));
     const int margin = page.width() * SheetLayout::Margin / SheetLayout::LogicalWidth;
     int lowestInk = -1;
     for (int y = page.height() - 1; y >= 0 && lowestInk < 0; --y) {
