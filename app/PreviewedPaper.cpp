@@ -44,9 +44,9 @@ PreviewedPaper::~PreviewedPaper()
     qApp->removeEventFilter(this);
 }
 
-void PreviewedPaper::keepUnlessSeen()
+void PreviewedPaper::keepUnlessChosen()
 {
-    if (seenSetup)
+    if (chosenSetup)
         return;
     QPrinter &printer = *dialog.printer();
     // A printer whose smallest margins are wider than the previewed ones still gets the paper.
@@ -59,12 +59,14 @@ void PreviewedPaper::keepUnlessSeen()
 bool PreviewedPaper::eventFilter(QObject *watched, QEvent *event)
 {
     // The page setup is built when first asked for, with the printer's own paper chosen: on its
-    // first showing it turns to the previewed paper, before the user sees it.
+    // first showing it turns to the previewed paper, before the user sees it. Cancelled, it goes
+    // back to the printer's paper, which the user then has not chosen.
     if (event->type() == QEvent::Show && watched->inherits("QPrintPropertiesDialog")) {
         auto *setup = static_cast<QDialog *>(watched);
-        if (setup != seenSetup && isInside(setup, &dialog)) {
+        if (setup != shownSetup && isInside(setup, &dialog)) {
             selectPaper(*setup, previewed.pageSize());
-            seenSetup = setup;
+            shownSetup = setup;
+            connect(setup, &QDialog::accepted, this, [this, setup] { chosenSetup = setup; });
         }
     }
     return QObject::eventFilter(watched, event);

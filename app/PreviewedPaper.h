@@ -11,7 +11,7 @@ class QPrintDialog;
 // default paper into its page setup, which the user sees only under Properties: printed straight
 // away, the sheet would come out on other paper than the preview showed. While the dialog is
 // open, its page setup opens on the previewed paper; once it is accepted, the previewed page
-// stands unless the user opened the page setup of the printer that prints, and so saw the paper.
+// stands unless the user confirmed (OK) the page setup of the printer that prints.
 class PreviewedPaper : public QObject
 {
 public:
@@ -21,9 +21,9 @@ public:
     PreviewedPaper(const PreviewedPaper &) = delete;
     PreviewedPaper &operator=(const PreviewedPaper &) = delete;
 
-    // After the dialog was accepted: puts the previewed page back on the printer where the user
-    // has not seen the paper it will print on.
-    void keepUnlessSeen();
+    // After the dialog was accepted: puts the previewed page back on the printer unless the user
+    // confirmed a page setup for it.
+    void keepUnlessChosen();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,6 +31,8 @@ protected:
 private:
     QPrintDialog &dialog;
     const QPageLayout previewed;
-    // The page setup the user has seen; the dialog deletes it when another printer is chosen.
-    QPointer<QDialog> seenSetup;
+    // The page setups shown and confirmed; the dialog deletes its page setup when another
+    // printer is chosen.
+    QPointer<QDialog> shownSetup;
+    QPointer<QDialog> chosenSetup;
 };

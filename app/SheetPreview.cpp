@@ -17,6 +17,7 @@ SheetPreview::SheetPreview(QWidget *parent)
     printer.setPageSize(SetupSheet::systemPaper());
     dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     dialog->setObjectName(QStringLiteral("SetupSheetPreview"));
+    caption = dialog->windowTitle();
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
                      [this](QPrinter *target) { ErrorReport::guard([&] { SetupSheet::render(content, target); }); });
     // The dialog's own Print would let the print dialog change the paper behind the user's back.
@@ -33,6 +34,8 @@ void SheetPreview::run(const SheetContent &current)
 {
     content = current;
     printer.setDocName(content.cardName + QStringLiteral(" setup sheet"));
+    // The dialog names the document in its caption only when it is built, before it has one.
+    dialog->setWindowTitle(caption + QStringLiteral(": ") + printer.docName());
     // The dialog draws its pages when it is first shown; shown again, it would show the old ones.
     if (drawnBefore) {
         if (auto *pages = dialog->findChild<QPrintPreviewWidget *>())
@@ -52,7 +55,7 @@ void SheetPreview::print()
     PreviewedPaper paper(printDialog);
     if (printDialog.exec() != QDialog::Accepted)
         return;
-    paper.keepUnlessSeen();
+    paper.keepUnlessChosen();
     pages->print();
     dialog->accept();
 }

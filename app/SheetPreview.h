@@ -36,5 +36,7 @@ private:
     QPrinter printer{QPrinter::HighResolution};
     SheetContent content;
     std::unique_ptr<QPrintPreviewDialog> dialog;
+    // The dialog's own caption, which each preview follows with the document's name.
+    QString caption;
     bool drawnBefore = false;
 };

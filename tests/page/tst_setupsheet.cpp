@@ -801,6 +801,7 @@ void TestSetupSheet::previewShownAgainShowsTheCurrentChoices()
     QList<QImage> shown;
     SheetDialogs::setPreviewRunner([&](QPrintPreviewDialog &dialog) {
         dialogs << &dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Preview: TRX-7D setup sheet"));
         dialog.show();
         shown << shownPages(dialog);
         dialog.close();

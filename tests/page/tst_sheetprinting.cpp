@@ -279,18 +279,26 @@ void TestSheetPrinting::initTestCase()
 
 void TestSheetPrinting::printedPaperIsThePreviewedOne_data()
 {
+    // The print dialog's Properties: opened or not, a paper picked there (-1: none) and the button
+    // that closes it.
     QTest::addColumn<bool>("openProperties");
     QTest::addColumn<int>("pickedPaper");
+    QTest::addColumn<QDialogButtonBox::StandardButton>("closeWith");
     QTest::addColumn<QString>("printedSize");
-    QTest::newRow("printed at once") << false << -1 << QStringLiteral("612 x 792 pts");
-    QTest::newRow("properties looked at, paper left") << true << -1 << QStringLiteral("612 x 792 pts");
-    QTest::newRow("A4 picked in the properties") << true << int(QPageSize::A4) << QStringLiteral("595 x 842 pts");
+    const QString letter = QStringLiteral("612 x 792 pts");
+    QTest::newRow("printed at once") << false << -1 << QDialogButtonBox::Ok << letter;
+    QTest::newRow("properties looked at, paper left") << true << -1 << QDialogButtonBox::Ok << letter;
+    QTest::newRow("A4 picked in the properties")
+        << true << int(QPageSize::A4) << QDialogButtonBox::Ok << QStringLiteral("595 x 842 pts");
+    QTest::newRow("A4 picked in the properties, then cancelled")
+        << true << int(QPageSize::A4) << QDialogButtonBox::Cancel << letter;
 }
 
 void TestSheetPrinting::printedPaperIsThePreviewedOne()
 {
     QFETCH(bool, openProperties);
     QFETCH(int, pickedPaper);
+    QFETCH(QDialogButtonBox::StandardButton, closeWith);
     QFETCH(QString, printedSize);
 
     QStringList reports;
@@ -323,7 +331,7 @@ void TestSheetPrinting::printedPaperIsThePreviewedOne()
                 QVERIFY(index >= 0);
                 QVERIFY(UserInput::chooseFromList(sizes, index));
             }
-            clickButton(dialog, QDialogButtonBox::Ok);
+            clickButton(dialog, closeWith);
         });
     }
     answers.add("QPrintDialog", [](QWidget *dialog) {
