@@ -45,16 +45,25 @@ void SheetDialogs::setFileNameProvider(FileNameProvider provider)
 // key that opened the preview.
 void SheetDialogs::reachByKeyboard(QPrintPreviewDialog &dialog)
 {
+    if (QAction *print = printAction(dialog)) {
+        print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+        print->setToolTip(QStringLiteral("Print (%1)").arg(print->shortcut().toString(QKeySequence::NativeText)));
+    }
     for (QToolBar *toolbar : dialog.findChildren<QToolBar *>()) {
-        for (QAction *action : toolbar->actions()) {
-            if (action->text() == QLatin1String("Print")) {
-                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-                action->setToolTip(QStringLiteral("Print (%1)").arg(action->shortcut().toString(QKeySequence::NativeText)));
-            }
-        }
         for (QToolButton *tool : toolbar->findChildren<QToolButton *>())
             tool->setFocusPolicy(Qt::TabFocus);
     }
+}
+
+QAction *SheetDialogs::printAction(QPrintPreviewDialog &dialog)
+{
+    for (QToolBar *toolbar : dialog.findChildren<QToolBar *>()) {
+        for (QAction *action : toolbar->actions()) {
+            if (action->text() == QLatin1String("Print"))
+                return action;
+        }
+    }
+    return nullptr;
 }
 
 void SheetDialogs::runPreview(QPrintPreviewDialog &dialog)

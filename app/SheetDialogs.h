@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAction;
 class QPrintPreviewDialog;
 class QWidget;
 
@@ -23,6 +24,8 @@ void setFileNameProvider(FileNameProvider provider);
 using PreviewRunner = std::function<void(QPrintPreviewDialog &dialog)>;
 void runPreview(QPrintPreviewDialog &dialog);
 void reachByKeyboard(QPrintPreviewDialog &dialog);
+// The preview's Print on its toolbar; null where it has none.
+QAction *printAction(QPrintPreviewDialog &dialog);
 // An empty runner restores the modal preview.
 void setPreviewRunner(PreviewRunner runner);
 

@@ -16,6 +16,7 @@
 #include "SetupSupporter.h"
 #include "SheetDialogs.h"
 #include "SheetFile.h"
+#include "SheetPreview.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
 #include "ToolWindowsOffTaskbar.h"
@@ -24,8 +25,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -183,15 +182,9 @@ void TMainForm::PrintSetupSheet1Click()
 {
     ErrorReport::guard([&] {
         const SheetContent content = PageSheet::read(*this);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(SetupSheet::systemPaper());
-        printer.setDocName(content.cardName + QStringLiteral(" setup sheet"));
-        QPrintPreviewDialog preview(&printer, this);
-        preview.setObjectName(QStringLiteral("SetupSheetPreview"));
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&content](QPrinter *target) {
-            ErrorReport::guard([&] { SetupSheet::render(content, target); });
-        });
-        SheetDialogs::runPreview(preview);
+        if (!sheetPreview)
+            sheetPreview = std::make_unique<SheetPreview>(this);
+        sheetPreview->run(content);
     });
 }
 

@@ -14,6 +14,7 @@ class TMainForm;
 }
 
 class TAnnouncer;
+class SheetPreview;
 class TSetupSupporter;
 
 // The one main window: the card page built from its stored layout, and the menu.
@@ -97,6 +98,8 @@ private:
     TAnnouncer *baseNews = nullptr;
     // The positions last told; empty while the text names no valid address.
     QString toldPositions;
+    // Built at the first print preview and shown again for every later one.
+    std::unique_ptr<SheetPreview> sheetPreview;
 
     JumperGrid::ProtocolJumpers comProtJumpers{};
     JumperGrid::IrqJumpers irqJumpers{};

@@ -1,6 +1,7 @@
 #include "SetupSheet.h"
 
 #include "ControlFaces.h"
+#include "SheetFont.h"
 #include "SheetLayout.h"
 
 #include <QBuffer>
@@ -14,18 +15,6 @@ namespace {
 const QColor ChangedColor(0xC0, 0x00, 0x00);
 const QColor ShippedColor(0x00, 0x46, 0xA0);
 const QColor RuleColor(0xB0, 0xB0, 0xB0);
-
-// Unshaped text keeps every letter its own glyph: a PDF reader then finds "off" where a
-// ligature would have given it one "ff" character.
-QFont sheetFont(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QColor markColor(const SheetOption &option)
 {
@@ -143,26 +132,24 @@ void option(QPainter &p, const SheetOption &option, int number, const QRectF &ro
     }
 
     p.setPen(Qt::black);
-    double top = row.top() + 40;
+    double top = row.top() + SheetLayout::ChoicesTop;
     for (const SheetChoice &choice : option.choices) {
-        const QRectF line(row.left() + 40, top, SheetLayout::TextWidth, 22);
+        const QRectF line(row.left() + 40, top, SheetLayout::TextWidth, SheetLayout::ChoiceHeight);
         p.setFont(sheetFont(15));
         p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, choice.ports + QStringLiteral(":"));
         p.setFont(sheetFont(15, true));
         p.drawText(line.adjusted(130, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, choice.value);
-        top += 22;
+        top += SheetLayout::ChoiceHeight;
     }
-    top += 2;
-    const auto paragraph = [&](const QString &text, const QFont &font) {
-        if (text.isEmpty())
-            return;
+    top += SheetLayout::TextGap;
+    // The row is laid out tall enough for its notes; were the printer's fonts to wrap a line more,
+    // the words still show rather than being cut off.
+    for (const auto &[text, font] : SheetLayout::notes(option)) {
         p.setFont(font);
         QRectF box(row.left() + 40, top, SheetLayout::TextWidth, row.bottom() - top);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &box);
-        top = box.bottom() + 2;
-    };
-    paragraph(option.positions, sheetFont(13));
-    paragraph(option.warning.isEmpty() ? QString() : QStringLiteral("Warning: ") + option.warning, sheetFont(13, true));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text, &box);
+        top = box.bottom() + SheetLayout::TextGap;
+    }
 
     p.save();
     p.setTransform(block, true);

@@ -1,5 +1,8 @@
 #include "SheetLayout.h"
 
+#include "SheetFont.h"
+
+#include <QFontMetricsF>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,6 +19,8 @@ constexpr double BlockLeft = SheetLayout::Margin + 40 + SheetLayout::TextWidth +
 // The drawn controls are never shown larger than this many page units per panel pixel:
 // larger, a jumper would dwarf the text beside it.
 constexpr double MaxBlockScale = 2.2;
+// Room kept under an option's last line of words, above the next row's rule.
+constexpr double TextBottomGap = 6;
 
 // A sheet without the board picture keeps the picture's place.
 QSizeF pictureSize(const SheetContent &content)
@@ -37,6 +42,60 @@ SheetLayout::SheetLayout(const SheetContent &content, const QSizeF &pageShape)
     : content(content),
       height(pageShape.isEmpty() ? LogicalWidth : int(LogicalWidth * pageShape.height() / pageShape.width()))
 {
+    const double top = boardRect().bottom() + OptionGap;
+    const int count = int(content.options.size());
+    QList<double> needed;
+    for (const SheetOption &option : content.options)
+        needed << textHeight(option) + TextBottomGap;
+    // Rows that need more than an even share of what is left get what they need; the rest share
+    // the remainder evenly, which may push further rows over their share.
+    QList<bool> fixed(count, false);
+    double even = 0;
+    for (bool settled = false; !settled;) {
+        settled = true;
+        double left = height - Margin - top;
+        int shared = 0;
+        for (int i = 0; i < count; ++i) {
+            if (fixed[i])
+                left -= needed[i];
+            else
+                ++shared;
+        }
+        even = shared > 0 ? left / shared : 0;
+        for (int i = 0; i < count; ++i) {
+            if (!fixed[i] && needed[i] > even) {
+                fixed[i] = true;
+                settled = false;
+            }
+        }
+    }
+    double rowTop = top;
+    for (int i = 0; i < count; ++i) {
+        const double rowHeight = fixed[i] ? needed[i] : even;
+        rows.append({rowTop, rowHeight});
+        rowTop += rowHeight;
+    }
+}
+
+QList<QPair<QString, QFont>> SheetLayout::notes(const SheetOption &option)
+{
+    QList<QPair<QString, QFont>> notes;
+    if (!option.positions.isEmpty())
+        notes.append({option.positions, sheetFont(13)});
+    if (!option.warning.isEmpty())
+        notes.append({QStringLiteral("Warning: ") + option.warning, sheetFont(13, true)});
+    return notes;
+}
+
+double SheetLayout::textHeight(const SheetOption &option)
+{
+    double bottom = ChoicesTop + option.choices.size() * ChoiceHeight + TextGap;
+    for (const auto &[text, font] : notes(option)) {
+        const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, 0, TextWidth, 1e6),
+                                                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        bottom += box.height() + TextGap;
+    }
+    return bottom;
 }
 
 QRectF SheetLayout::headerRect() const
@@ -61,10 +120,8 @@ QRectF SheetLayout::portRect(int port) const
 
 QRectF SheetLayout::optionRect(int option) const
 {
-    const double top = boardRect().bottom() + OptionGap;
-    const int count = std::max<int>(1, int(content.options.size()));
-    const double rowHeight = (height - Margin - top) / count;
-    return QRectF(Margin, top + option * rowHeight, LogicalWidth - 2 * Margin, rowHeight);
+    const auto &[top, rowHeight] = rows.at(option);
+    return QRectF(Margin, top, LogicalWidth - 2 * Margin, rowHeight);
 }
 
 QTransform SheetLayout::blockTransform(int option) const

@@ -2,6 +2,9 @@
 
 #include "SheetContent.h"
 
+#include <QFont>
+#include <QList>
+#include <QPair>
 #include <QRectF>
 #include <QSizeF>
 #include <QTransform>
@@ -18,8 +21,20 @@ public:
     static constexpr int TextWidth = 480;
     // The height of each line of a summary table, its title line included.
     static constexpr int PortRowHeight = 32;
+    // An option's choices begin this far below its row's top, one line each; a small gap
+    // follows them and each note.
+    static constexpr int ChoicesTop = 40;
+    static constexpr int ChoiceHeight = 22;
+    static constexpr int TextGap = 2;
 
-    // `pageShape` is only read for its width-to-height ratio.
+    // What an option says under its choices, each with its font: what its drawing shows in
+    // words, then its warning.
+    static QList<QPair<QString, QFont>> notes(const SheetOption &option);
+    // How far below its row's top an option's words reach, wrapped as they are drawn.
+    static double textHeight(const SheetOption &option);
+
+    // `pageShape` is only read for its width-to-height ratio. The options share the page below
+    // the board evenly, except that a row whose words need more gets what they need.
     SheetLayout(const SheetContent &content, const QSizeF &pageShape);
 
     int logicalHeight() const { return height; }
@@ -35,4 +50,6 @@ public:
 private:
     const SheetContent &content;
     int height;
+    // Each option row's top and height.
+    QList<QPair<double, double>> rows;
 };

@@ -21,8 +21,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -75,6 +78,69 @@ QStringList words(const QString &pdf)
     return drawnText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
+// The pages the preview shows, as it shows them, drawn into an image; null when it shows none.
+QImage shownPages(QPrintPreviewDialog &dialog)
+{
+    auto *preview = dialog.findChild<QPrintPreviewWidget *>();
+    if (!preview || !QTest::qWaitFor([&] { return preview->pageCount() > 0; }))
+        return QImage();
+    auto *view = preview->findChild<QGraphicsView *>();
+    if (!view || !view->scene())
+        return QImage();
+    QImage image(600, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view->scene()->render(&painter);
+    return image;
+}
+
+// The words of the PDF's text whose boxes hold no ink on `page` (the PDF rendered by pdftoppm):
+// text that is in the file but cut off on paper.
+QStringList wordsWithoutInk(const QString &pdf, const QImage &page)
+{
+    const QString boxes =
+        QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    const QRegularExpression pageSize(QStringLiteral("<page width=\"([0-9.]+)\""));
+    const double scale = page.width() / pageSize.match(boxes).captured(1).toDouble();
+    QStringList unseen;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QRect box = QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()) * scale,
+                                 QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()) * scale)
+                              .toAlignedRect() &
+                          page.rect();
+        bool ink = false;
+        for (int y = box.top(); y <= box.bottom() && !ink; ++y) {
+            for (int x = box.left(); x <= box.right() && !ink; ++x)
+                ink = qGray(page.pixel(x, y)) < 160;
+        }
+        if (!ink)
+            unseen << match.captured(5);
+    }
+    return unseen;
+}
+
+// Sets each variable (unsets it where the value is empty) until the returned guard goes, which
+// puts the old values back.
+auto scopedEnvironment(const QList<QPair<const char *, QByteArray>> &values)
+{
+    QList<QPair<const char *, QByteArray>> old;
+    for (const auto &[name, value] : values)
+        old.append({name, qgetenv(name)});
+    const auto set = [](const QList<QPair<const char *, QByteArray>> &list) {
+        for (const auto &[name, value] : list) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    };
+    set(values);
+    return qScopeGuard([old, set] { set(old); });
+}
+
 } // namespace
 
 // The setup sheet as the user gets it from the File menu: chosen through the real controls,
@@ -104,6 +170,7 @@ private Q_SLOTS:
     void fileDialogAddsThePdfSuffix();
     void printPreviewRendersTheSamePage_data();
     void printPreviewRendersTheSamePage();
+    void previewShownAgainShowsTheCurrentChoices();
 
 private:
     Ui::TMainForm &page() const { return form->layout(); }
@@ -429,15 +496,24 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords_data()
     QTest::addColumn<QString>("switchShows");
     QTest::addColumn<QString>("positions");
     QTest::addColumn<bool>("warned");
+    // The paper's locale: Letter is the shorter page, where the last row has the least room.
+    QTest::addColumn<QByteArray>("paperLocale");
     QTest::newRow("not a multiple of 8") << "201"
                                          << "200"
-                                         << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off" << true;
-    QTest::newRow("above the card's range") << "400"
-                                            << "0"
-                                            << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 on" << true;
-    QTest::newRow("leading zero of a valid address") << "0300"
-                                                     << "300"
-                                                     << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off" << false;
+                                         << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off" << true
+                                         << QByteArray("de_DE.UTF-8");
+    QTest::newRow("not a multiple of 8, on Letter")
+        << "201"
+        << "200"
+        << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off" << true << QByteArray("en_US.UTF-8");
+    QTest::newRow("above the card's range")
+        << "400"
+        << "0"
+        << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 on" << true << QByteArray("de_DE.UTF-8");
+    QTest::newRow("leading zero of a valid address")
+        << "0300"
+        << "300"
+        << "A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off" << false << QByteArray("en_US.UTF-8");
 }
 
 void TestSetupSheet::addressNotEnteredIsSaidInWords()
@@ -446,6 +522,8 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords()
     QFETCH(QString, switchShows);
     QFETCH(QString, positions);
     QFETCH(bool, warned);
+    QFETCH(QByteArray, paperLocale);
+    const auto restore = scopedEnvironment({{"LC_ALL", {}}, {"LC_PAPER", paperLocale}});
     QVERIFY(open(QStringLiteral("Base &Address"), page().BasePanel));
     page().BaseEdit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(page().BaseEdit, Qt::Key_A, Qt::ControlModifier);
@@ -463,6 +541,27 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords()
     QVERIFY2(text.contains(QStringLiteral("Switch: ") + positions), qPrintable(text));
     // The field's feedback is the page's, not the sheet's: no number stands unlabelled beside the switch.
     QVERIFY(!PageSheet::read(*form).options.at(6).hardware.contains(page().BaseFeedbackLabel));
+
+    // The last row's words, warning and all, are on paper: none is cut off, and they end above
+    // the page's bottom margin.
+    const QImage page = rendered(pdf);
+    QVERIFY(!page.isNull());
+    const QStringList unseen = wordsWithoutInk(pdf, page);
+    QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("words with no ink on the page: ") + unseen.join(u' ')));
+    const int margin = page.width() * SheetLayout::Margin / SheetLayout::LogicalWidth;
+    int lowestInk = -1;
+    for (int y = page.height() - 1; y >= 0 && lowestInk < 0; --y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 200) {
+                lowestInk = y;
+                break;
+            }
+        }
+    }
+    QVERIFY2(lowestInk < page.height() - margin,
+             qPrintable(QStringLiteral("ink %1 pixels into the %2-pixel bottom margin")
+                            .arg(lowestInk - (page.height() - margin) + 1)
+                            .arg(margin)));
 }
 
 void TestSetupSheet::unopenedOptionsShowTheCardAsShipped()
@@ -643,21 +742,7 @@ void TestSetupSheet::printPreviewRendersTheSamePage()
     QFETCH(QByteArray, paperLocale);
     QFETCH(bool, landscape);
     QFETCH(QPageSize::PageSizeId, paperId);
-    const QByteArray oldAll = qgetenv("LC_ALL");
-    const QByteArray oldPaper = qgetenv("LC_PAPER");
-    const QByteArray oldLang = qgetenv("LANG");
-    const auto restore = qScopeGuard([&] {
-        for (const auto &[name, value] :
-             {std::pair<const char *, QByteArray>{"LC_ALL", oldAll}, {"LC_PAPER", oldPaper}, {"LANG", oldLang}}) {
-            if (value.isEmpty())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
-    });
-    qunsetenv("LC_ALL");
-    qputenv("LC_PAPER", paperLocale);
-    qputenv("LANG", lang);
+    const auto restore = scopedEnvironment({{"LC_ALL", {}}, {"LC_PAPER", paperLocale}, {"LANG", lang}});
 
     QVERIFY(open(QStringLiteral("&IRQ Level"), page().IRQPanel));
     QVERIFY(chooseFromList(page().IRQBoxA, 4));
@@ -706,6 +791,41 @@ void TestSetupSheet::printPreviewRendersTheSamePage()
     const QStringList printedWords = words(printed);
     QVERIFY(printedWords.contains(QStringLiteral("IRQ5")));
     QCOMPARE(printedWords, words(saved));
+}
+
+// The preview is built once per window and shown again: each time it must draw the choices made
+// since the last time, not the pages it drew then, and keep nothing of the last showing.
+void TestSetupSheet::previewShownAgainShowsTheCurrentChoices()
+{
+    QList<QPrintPreviewDialog *> dialogs;
+    QList<QImage> shown;
+    SheetDialogs::setPreviewRunner([&](QPrintPreviewDialog &dialog) {
+        dialogs << &dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Preview: TRX-7D setup sheet"));
+        dialog.show();
+        shown << shownPages(dialog);
+        dialog.close();
+    });
+    QVERIFY(open(QStringLiteral("&IRQ Level"), page().IRQPanel));
+    // Objects under the window after each preview, those handed to deleteLater() gone (the
+    // program's event loop deletes them at its next turn).
+    QList<qsizetype> objects;
+    for (const int irq : {4, 6, 4}) {
+        QVERIFY(chooseFromList(page().IRQBoxA, irq));
+        page().PrintSetupSheet1->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        objects << form->findChildren<QObject *>().size();
+    }
+
+    QCOMPARE(dialogs.size(), 3);
+    QCOMPARE(dialogs.at(1), dialogs.at(0));
+    QCOMPARE(dialogs.at(2), dialogs.at(0));
+    QVERIFY(!shown.at(0).isNull());
+    QVERIFY(shown.at(1) != shown.at(0));
+    QCOMPARE(shown.at(2), shown.at(0));
+    // Shown again, the preview builds nothing that stays.
+    QCOMPARE(objects.at(1), objects.at(0));
+    QCOMPARE(objects.at(2), objects.at(0));
 }
 
 QTEST_MAIN(TestSetupSheet)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// The sheet's one typeface at `pixels` page units. Unshaped text keeps every letter its own
+// glyph: a PDF reader then finds "off" where a ligature would have given it one "ff" character.
+QFont sheetFont(int pixels, bool bold = false);
