@@ -77,6 +77,7 @@ protected:
 private:
     bool OnBoardImage() const;
     bool UnderPointer() const;
+    void FollowPointer();
     void PrepareHighlight();
     void RenderImages();
     const QImage &ShownImage();

@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "ShowFirstPopup.h"
 #include "SystemColors.h"
+#include "WindowFrame.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -105,12 +106,14 @@ QSize TBoardImage::ParentOuterSize() const
 {
     // The main window's client area is its central widget, but the board centres on the
     // window's outer size, frame and menu bar included, as its layouts were made for.
+    // The frame is the one the window manager announces now: the widget's own frame geometry may
+    // still hold the frame of the window's previous state (a maximised window has a thinner one).
     const QWidget *container = parentWidget();
     if (container->isWindow())
-        return container->frameGeometry().size();
+        return container->size().grownBy(frameOf(container));
     if (const auto *mainWindow = qobject_cast<const QMainWindow *>(container->parentWidget());
         mainWindow && mainWindow->centralWidget() == container)
-        return mainWindow->frameGeometry().size();
+        return mainWindow->size().grownBy(frameOf(mainWindow));
     return container->size();
 }
 
@@ -188,6 +191,22 @@ void TBoardImage::TakeKeyboard()
 {
     window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
+}
+
+void TBoardImage::StackHighlights(const TBoardHighlight *onTop)
+{
+    // Taken before the first ring is raised: nothing else changes the rings' stacking.
+    if (m_layoutOrder.isEmpty()) {
+        for (TBoardHighlight *ring : findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly))
+            m_layoutOrder << ring;
+    }
+    const QList<TBoardHighlight *> group = onTop ? onTop->LinkedHighlights() : QList<TBoardHighlight *>();
+    for (const QPointer<TBoardHighlight> &ring : std::as_const(m_layoutOrder)) {
+        if (ring && !group.contains(ring))
+            ring->raise();
+    }
+    for (TBoardHighlight *member : group)
+        member->raise();
 }
 
 void TBoardImage::keyPressEvent(QKeyEvent *event)

@@ -65,6 +65,9 @@ public:
     // Gives the keyboard to the picture's window and the picture.
     void TakeKeyboard();
 
+    // Stacks the rings in the order the layout made them, with `onTop`'s group (if any) above.
+    void StackHighlights(const TBoardHighlight *onTop);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -93,6 +96,7 @@ private:
     bool m_positionSaved = false;
     bool m_watchingParent = false;
     QPointer<TBoardHighlight> m_first;
+    QList<QPointer<TBoardHighlight>> m_layoutOrder;
     int m_designLeft = 0;
     int m_designTop = 0;
 };

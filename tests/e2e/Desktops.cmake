@@ -45,11 +45,10 @@ setup_add_desktop_test(e2e_desktop_icewm_800x600 800x600 icewm
 # open a menu after closing one are left to the other managers.
 setup_add_desktop_test(e2e_desktop_fluxbox_800x600 800x600 fluxbox
     toolWindowsStayOffTheTaskbar restoredMainWindowStandsCentredAtItsLayoutSize)
-# The pointer storm: with the program's fixes every seed passes on a calm machine, but under load
-# some still end with a popup left open, so it stays out of `make test`.
+# The pointer storm, four seeds of 2,000 moves each, in a row of its own so that the other rows
+# stay short.
 setup_add_desktop_test(e2e_desktop_openbox_storm 1280x1024 openbox aPointerStormEndsWithThePinnedPopupsOnly)
 set_tests_properties(e2e_desktop_openbox_storm PROPERTIES
-    LABELS long
     ENVIRONMENT "${setup_desktop_environment};SETUP_E2E_STORM=1")
 setup_add_desktop_test(e2e_desktop_metacity_1280x1024 1280x1024 metacity
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField technicalSupportTakesTheFocus
