@@ -35,16 +35,18 @@ setup_add_desktop_test(e2e_desktop_openbox_800x600 800x600 openbox)
 setup_add_desktop_test(e2e_desktop_xfwm4_800x600 800x600 xfwm4
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField technicalSupportTakesTheFocus
     toolWindowsStayOffTheTaskbar baseAddressHasOneSizeWhateverWasOpenBefore everyPopupLiesWhollyInTheWorkArea
-    restoredMainWindowStandsCentredAtItsLayoutSize)
+    restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise)
 setup_add_desktop_test(e2e_desktop_xfwm4_1920x1080 1920x1080 xfwm4
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField baseAddressHasOneSizeWhateverWasOpenBefore)
 setup_add_desktop_test(e2e_desktop_icewm_800x600 800x600 icewm
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField toolWindowsStayOffTheTaskbar
-    everyPopupLiesWhollyInTheWorkArea restoredMainWindowStandsCentredAtItsLayoutSize)
+    everyPopupLiesWhollyInTheWorkArea restoredMainWindowStandsCentredAtItsLayoutSize
+    boardStandsWhereItStoodAfterRestoreAndMaximise)
 # Under fluxbox the menu key right after a popup has closed is now and then lost, so the rows that
 # open a menu after closing one are left to the other managers.
 setup_add_desktop_test(e2e_desktop_fluxbox_800x600 800x600 fluxbox
-    toolWindowsStayOffTheTaskbar restoredMainWindowStandsCentredAtItsLayoutSize)
+    toolWindowsStayOffTheTaskbar restoredMainWindowStandsCentredAtItsLayoutSize
+    boardStandsWhereItStoodAfterRestoreAndMaximise)
 # The pointer storm, four seeds of 2,000 moves each, in a row of its own so that the other rows
 # stay short.
 setup_add_desktop_test(e2e_desktop_openbox_storm 1280x1024 openbox aPointerStormEndsWithThePinnedPopupsOnly)
@@ -63,6 +65,19 @@ add_dependencies(tst_waylandsmoke Setup)
 add_test(NAME e2e_wayland_smoke
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run-on-weston.sh $<TARGET_FILE:tst_waylandsmoke>)
 set_tests_properties(e2e_wayland_smoke PROPERTIES
+    LABELS e2e
+    TIMEOUT 300
+    ENVIRONMENT "QT_SCALE_FACTOR=1;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+
+# The real program beside weston's XWayland: both displays set, driven from outside on the X one.
+add_executable(tst_xwayland tst_xwayland.cpp)
+target_link_libraries(tst_xwayland PRIVATE e2edesktop)
+target_compile_definitions(tst_xwayland PRIVATE SETUP_EXECUTABLE="$<TARGET_FILE:Setup>")
+set_target_properties(tst_xwayland PROPERTIES AUTOUIC OFF)
+add_dependencies(tst_xwayland Setup)
+add_test(NAME e2e_xwayland_weston
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run-on-weston.sh --xwayland $<TARGET_FILE:tst_xwayland>)
+set_tests_properties(e2e_xwayland_weston PROPERTIES
     LABELS e2e
     TIMEOUT 300
     ENVIRONMENT "QT_SCALE_FACTOR=1;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
