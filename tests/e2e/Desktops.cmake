@@ -1,7 +1,7 @@
 # The program on the desktops people use: a bare X server and several window managers, each with
 # its own ways of stacking, focusing and placing tool windows (two with a bottom panel), on large
 # and small screens, and a smoke run under a headless Wayland compositor. They need openbox,
-# xfwm4, icewm, fluxbox, metacity, wmctrl, x11-utils, weston and qt6-wayland
+# xfwm4, icewm, fluxbox, metacity, wmctrl, x11-utils, weston, xwayland and qt6-wayland
 # (scripts/install-deps.sh test).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(E2E_XCB REQUIRED IMPORTED_TARGET xcb)
