@@ -34,8 +34,8 @@ int main(int argc, char *argv[])
     const bool x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     // Only worth a connection where both window systems could serve.
-    const bool x11Places = !(waylandDisplay && x11Display && !platformChosen) ||
-                           WindowManager::x11PlacesWindows(qgetenv("DISPLAY"));
+    const bool x11Places =
+        !(waylandDisplay && x11Display && !platformChosen) || WindowManager::x11PlacesWindows(qgetenv("DISPLAY"));
     const QByteArray platform = PlatformChoice::preferred(waylandDisplay, x11Display, platformChosen, x11Places);
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);

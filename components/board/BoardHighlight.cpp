@@ -298,7 +298,19 @@ void TBoardHighlight::Click()
     // A ring left dark under a resting pointer (its popup closed from the keyboard) is entered
     // by the click, so that the popup it pins is shown.
     if (!m_lit)
-        MouseEnter(false);
+        OpenPinned();
+    else
+        PinPopup();
+}
+
+void TBoardHighlight::OpenPinned()
+{
+    // Shown as the window the user asked for, not as one opened in passing: a window manager
+    // told at mapping that a window refuses the focus does not take the change back reliably
+    // (fluxbox then leaves the keyboard nowhere once the popup closes).
+    m_openingPinned = true;
+    MouseEnter(false);
+    m_openingPinned = false;
     PinPopup();
 }
 
@@ -441,7 +453,6 @@ void TBoardHighlight::EntryClick(QObject *Sender)
         }
         return;
     }
-    MouseEnter(false);
-    PinPopup();
+    OpenPinned();
     MouseLeave(false);
 }

@@ -225,7 +225,6 @@ void TBoardImage::ShowFirstPopup()
 {
     if (!m_first)
         return;
-    m_first->MouseEnter(false);
     m_first->Click();
     m_first->MouseLeave(false);
 }

@@ -42,11 +42,11 @@ setup_add_desktop_test(e2e_desktop_icewm_800x600 800x600 icewm
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField toolWindowsStayOffTheTaskbar
     everyPopupLiesWhollyInTheWorkArea restoredMainWindowStandsCentredAtItsLayoutSize
     boardStandsWhereItStoodAfterRestoreAndMaximise)
-# Under fluxbox the menu key right after a popup has closed is now and then lost, so the rows that
-# open a menu after closing one are left to the other managers.
+# fluxbox focuses every new window whatever it asks, and leaves the keyboard nowhere after a popup
+# that refused the focus at mapping was pinned and closed: the hover and menu rows run here too.
 setup_add_desktop_test(e2e_desktop_fluxbox_800x600 800x600 fluxbox
-    toolWindowsStayOffTheTaskbar restoredMainWindowStandsCentredAtItsLayoutSize
-    boardStandsWhereItStoodAfterRestoreAndMaximise)
+    keysTypedAfterAHoverReachTheField toolWindowsStayOffTheTaskbar everyPopupLiesWhollyInTheWorkArea
+    restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise)
 # The pointer storm, four seeds of 2,000 moves each, in a row of its own so that the other rows
 # stay short.
 setup_add_desktop_test(e2e_desktop_openbox_storm 1280x1024 openbox aPointerStormEndsWithThePinnedPopupsOnly)

@@ -96,9 +96,9 @@ void tst_xwayland::onX11NoPopupLosesItsControlsToTheFrame()
              "Escape did not open the first option");
     const QStringList mains = Desktop::windows(PageCaptions::Main);
     QVERIFY(!mains.isEmpty());
-    QVERIFY2(keysUntil(mains.first(), QStringLiteral("alt+s a"),
-                       [] { return !Desktop::windows(BaseAddress).isEmpty(); }),
-             "Alt+S, A did not open Base Address");
+    QVERIFY2(
+        keysUntil(mains.first(), QStringLiteral("alt+s a"), [] { return !Desktop::windows(BaseAddress).isEmpty(); }),
+        "Alt+S, A did not open Base Address");
 
     // Its switch is narrower than the walk's three buttons: a popup sized for a frame of
     // shadow (about 33 px a side) cuts "Previous" under "Next".
