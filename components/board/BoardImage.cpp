@@ -14,8 +14,18 @@
 
 #include <cmath>
 
+namespace {
+
+// Long enough for a busy window manager to have announced the frame after a change of state.
+constexpr int FrameSettleMs = 500;
+
+} // namespace
+
 TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent)
 {
+    m_frameSettle.setSingleShot(true);
+    m_frameSettle.setInterval(FrameSettleMs);
+    connect(&m_frameSettle, &QTimer::timeout, this, [this] { ErrorReport::guard([this] { CenterOnParent(); }); });
     resize(105, 105);
 }
 
@@ -155,6 +165,9 @@ bool TBoardImage::eventFilter(QObject *, QEvent *event)
     case QEvent::Show:
     case QEvent::WindowStateChange:
         CenterOnParent();
+        // The window manager announces the frame of the window's new state after the change,
+        // and nothing tells the window when it does: the board looks again once it has.
+        m_frameSettle.start();
         break;
     default:
         break;

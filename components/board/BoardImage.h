@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 // The picture of the card, holding the highlight rings as its children. At run time it keeps
@@ -97,6 +98,7 @@ private:
     bool m_watchingParent = false;
     QPointer<TBoardHighlight> m_first;
     QList<QPointer<TBoardHighlight>> m_layoutOrder;
+    QTimer m_frameSettle;
     int m_designLeft = 0;
     int m_designTop = 0;
 };
