@@ -4,11 +4,11 @@
 
 namespace PlatformChoice {
 
-QByteArray preferred(bool waylandDisplay, bool x11Display, bool platformChosen)
+QByteArray preferred(bool waylandDisplay, bool x11Display, bool platformChosen, bool x11Places)
 {
     if (platformChosen || !waylandDisplay || !x11Display)
         return {};
-    return QByteArrayLiteral("xcb;wayland");
+    return x11Places ? QByteArrayLiteral("xcb;wayland") : QByteArrayLiteral("wayland;xcb");
 }
 
 bool compositorPlaces(const QString &platformName)

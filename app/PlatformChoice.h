@@ -7,9 +7,10 @@
 namespace PlatformChoice {
 
 // The QT_QPA_PLATFORM value to set before the application starts, or empty to leave Qt's own
-// choice: X11 first (Wayland if it cannot connect) when both displays are there and the user
-// chose no platform.
-QByteArray preferred(bool waylandDisplay, bool x11Display, bool platformChosen);
+// choice. When both displays are there and the user chose no platform: X11 first (Wayland if it
+// cannot connect) where windows on X11 stand where the program puts them; else Wayland first,
+// where the compositor at least spreads the windows out.
+QByteArray preferred(bool waylandDisplay, bool x11Display, bool platformChosen, bool x11Places);
 
 // Whether the running platform lets the compositor, not the program, place windows.
 bool compositorPlaces(const QString &platformName);

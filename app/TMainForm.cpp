@@ -112,7 +112,10 @@ void TMainForm::ShowMaximizedOnWorkArea()
         normalFramePending = true;
     } else {
         // Without a window manager a maximised state is never applied; fill the work area anyway.
+        // A manager started later takes the window as maximised at this size, and its first
+        // restore would keep the size: the window is placed as under a manager then.
         setGeometry(workArea);
+        normalFramePending = true;
     }
     showMaximized();
 }

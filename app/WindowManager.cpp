@@ -47,6 +47,33 @@ bool x11WindowManagerRuns(xcb_connection_t *connection)
     return child != XCB_WINDOW_NONE && checkWindow(connection, child, check) == child;
 }
 
+// Whether the running manager lists `name` among what it supports (_NET_SUPPORTED on the root).
+bool supports(xcb_connection_t *connection, const char *name)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t wanted = atom(connection, name);
+    if (!screen || supported == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE)
+        return false;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096);
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+        xcb_get_property_reply(connection, cookie, nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, wanted) != atoms + count;
+}
+
+// A manager that runs but announces no frames: the one a Wayland compositor runs for its X
+// clients when it is not a full X11 manager (weston's), which also puts every new window at
+// the screen's corner whatever place it asks for.
+bool minimalManager(xcb_connection_t *connection)
+{
+    return x11WindowManagerRuns(connection) && !supports(connection, "_NET_FRAME_EXTENTS");
+}
+
 xcb_connection_t *x11Connection()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -68,6 +95,22 @@ bool placesWindows()
         return true;
     xcb_connection_t *connection = x11Connection();
     return connection && x11WindowManagerRuns(connection);
+}
+
+bool framesUntold()
+{
+    xcb_connection_t *connection = x11Connection();
+    return connection && minimalManager(connection);
+}
+
+bool x11PlacesWindows(const QByteArray &display)
+{
+    // A connection of its own: the application has not connected yet.
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> connection(
+        xcb_connect(display.constData(), nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return true;
+    return !minimalManager(connection.get());
 }
 
 void keepOffTaskbar(QWidget *window)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QWidget;
 
 // Whether something on this display decides where windows go. On X11 that is a window manager,
@@ -8,6 +9,16 @@ class QWidget;
 namespace WindowManager {
 
 bool placesWindows();
+
+// Whether the running X11 window manager announces no frames (_NET_FRAME_EXTENTS), so that the
+// toolkit's measured frames hold shadows and borders besides (see setFramesUntold).
+bool framesUntold();
+
+// Asked before the application connects: whether windows on the X display `display` stand where
+// the program puts them (no manager, or one that announces its frames, as the X11 managers and
+// mutter's for XWayland do) rather than piling up at the screen's corner (weston's for XWayland).
+// Also true when the display cannot be reached.
+bool x11PlacesWindows(const QByteArray &display);
 
 // Asks the window manager to leave `window` off the taskbar and the pager, as one of the program's
 // tool windows. Its state is read when the window is mapped, so this is called before every

@@ -1,5 +1,7 @@
 #include "PlatformChoice.h"
 #include "TMainForm.h"
+#include "WindowFrame.h"
+#include "WindowManager.h"
 
 #include <QApplication>
 
@@ -28,14 +30,19 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
-    const QByteArray platform = PlatformChoice::preferred(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
-                                                          !qEnvironmentVariableIsEmpty("DISPLAY"),
-                                                          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
+    const bool waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    // Only worth a connection where both window systems could serve.
+    const bool x11Places =
+        !(waylandDisplay && x11Display && !platformChosen) || WindowManager::x11PlacesWindows(qgetenv("DISPLAY"));
+    const QByteArray platform = PlatformChoice::preferred(waylandDisplay, x11Display, platformChosen, x11Places);
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
+    setFramesUntold(WindowManager::framesUntold());
     if (PlatformChoice::compositorPlaces(QGuiApplication::platformName()))
         std::fputs("Setup: the Wayland compositor places the windows, so the popups may not open beside the "
                    "board.\n",

@@ -8,6 +8,7 @@
 #include "GrabEnd.h"
 #include "HighlightMenu.h"
 #include "MessageDialog.h"
+#include "PointerFollower.h"
 #include "PopupForm.h"
 #include "RadioPanel.h"
 #include "RingBlend.h"
@@ -202,6 +203,7 @@ void TBoardHighlight::RenderImages()
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
     ErrorReport::guard([this] { MouseEnter(false); });
+    FollowPointer();
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
@@ -212,6 +214,7 @@ void TBoardHighlight::leaveEvent(QEvent *)
     // that opens it is over. Without a grab the leave counts unless an enter has come since:
     // the pointer seen back over the ring may have come back with moves that reach the program
     // merged with later ones, bringing no enter and no leave of their own.
+    FollowPointer();
     if (!UnderPointer()) {
         ErrorReport::guard([this] { MouseLeave(false); });
         return;
@@ -228,6 +231,14 @@ void TBoardHighlight::leaveEvent(QEvent *)
             }
         });
     });
+}
+
+// An enter or a leave may come late or out of order; the board looks where the pointer is
+// once the events at hand are handled, and the rings end as the pointer's place says.
+void TBoardHighlight::FollowPointer()
+{
+    if (OnBoardImage())
+        TPointerFollower::Schedule(parentWidget());
 }
 
 bool TBoardHighlight::UnderPointer() const
@@ -287,7 +298,19 @@ void TBoardHighlight::Click()
     // A ring left dark under a resting pointer (its popup closed from the keyboard) is entered
     // by the click, so that the popup it pins is shown.
     if (!m_lit)
-        MouseEnter(false);
+        OpenPinned();
+    else
+        PinPopup();
+}
+
+void TBoardHighlight::OpenPinned()
+{
+    // Shown as the window the user asked for, not as one opened in passing: a window manager
+    // told at mapping that a window refuses the focus does not take the change back reliably
+    // (fluxbox then leaves the keyboard nowhere once the popup closes).
+    m_openingPinned = true;
+    MouseEnter(false);
+    m_openingPinned = false;
     PinPopup();
 }
 
@@ -324,10 +347,15 @@ void TBoardHighlight::UpdateAccessibleState()
 void TBoardHighlight::SetPopupActive(bool active, bool relay)
 {
     m_popupActive = active;
-    raise();
     update();
     if (!relay)
         return;
+    // The group whose popup is active lies above the rings it overlaps; the others lie as the
+    // layout put them, whichever popups were active before.
+    if (auto *board = qobject_cast<TBoardImage *>(parentWidget()))
+        board->StackHighlights(active ? this : nullptr);
+    else
+        raise();
     for (TBoardHighlight *member : LinkedHighlights()) {
         if (member != this)
             member->SetPopupActive(active, false);
@@ -425,7 +453,6 @@ void TBoardHighlight::EntryClick(QObject *Sender)
         }
         return;
     }
-    MouseEnter(false);
-    PinPopup();
+    OpenPinned();
     MouseLeave(false);
 }

@@ -55,6 +55,9 @@ public:
     // A click: OnClick, then the popup is pinned.
     void Click();
     void PinPopup();
+    // Lights the group and opens its popup pinned, as a click or a menu entry does.
+    void OpenPinned();
+    bool OpeningPinned() const { return m_openingPinned; }
     void SetPopupActive(bool active, bool relay);
     void Unlight();
     void ShowPopup();
@@ -77,6 +80,7 @@ protected:
 private:
     bool OnBoardImage() const;
     bool UnderPointer() const;
+    void FollowPointer();
     void PrepareHighlight();
     void RenderImages();
     const QImage &ShownImage();
@@ -106,4 +110,5 @@ private:
     QPointer<TRadioPanel> m_radioPanel;
     bool m_popupActive = false;
     bool m_pressed = false;
+    bool m_openingPinned = false;
 };

@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "ShowFirstPopup.h"
 #include "SystemColors.h"
+#include "WindowFrame.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -13,8 +14,18 @@
 
 #include <cmath>
 
+namespace {
+
+// Long enough for a busy window manager to have announced the frame after a change of state.
+constexpr int FrameSettleMs = 500;
+
+} // namespace
+
 TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent)
 {
+    m_frameSettle.setSingleShot(true);
+    m_frameSettle.setInterval(FrameSettleMs);
+    connect(&m_frameSettle, &QTimer::timeout, this, [this] { ErrorReport::guard([this] { CenterOnParent(); }); });
     resize(105, 105);
 }
 
@@ -105,12 +116,14 @@ QSize TBoardImage::ParentOuterSize() const
 {
     // The main window's client area is its central widget, but the board centres on the
     // window's outer size, frame and menu bar included, as its layouts were made for.
+    // The frame is the one the window manager announces now: the widget's own frame geometry may
+    // still hold the frame of the window's previous state (a maximised window has a thinner one).
     const QWidget *container = parentWidget();
     if (container->isWindow())
-        return container->frameGeometry().size();
+        return container->size().grownBy(frameOf(container));
     if (const auto *mainWindow = qobject_cast<const QMainWindow *>(container->parentWidget());
         mainWindow && mainWindow->centralWidget() == container)
-        return mainWindow->frameGeometry().size();
+        return mainWindow->size().grownBy(frameOf(mainWindow));
     return container->size();
 }
 
@@ -152,6 +165,9 @@ bool TBoardImage::eventFilter(QObject *, QEvent *event)
     case QEvent::Show:
     case QEvent::WindowStateChange:
         CenterOnParent();
+        // The window manager announces the frame of the window's new state after the change,
+        // and nothing tells the window when it does: the board looks again once it has.
+        m_frameSettle.start();
         break;
     default:
         break;
@@ -190,6 +206,22 @@ void TBoardImage::TakeKeyboard()
     setFocus(Qt::OtherFocusReason);
 }
 
+void TBoardImage::StackHighlights(const TBoardHighlight *onTop)
+{
+    // Taken before the first ring is raised: nothing else changes the rings' stacking.
+    if (m_layoutOrder.isEmpty()) {
+        for (TBoardHighlight *ring : findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly))
+            m_layoutOrder << ring;
+    }
+    const QList<TBoardHighlight *> group = onTop ? onTop->LinkedHighlights() : QList<TBoardHighlight *>();
+    for (const QPointer<TBoardHighlight> &ring : std::as_const(m_layoutOrder)) {
+        if (ring && !group.contains(ring))
+            ring->raise();
+    }
+    for (TBoardHighlight *member : group)
+        member->raise();
+}
+
 void TBoardImage::keyPressEvent(QKeyEvent *event)
 {
     const bool opens = event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Return ||
@@ -206,7 +238,6 @@ void TBoardImage::ShowFirstPopup()
 {
     if (!m_first)
         return;
-    m_first->MouseEnter(false);
     m_first->Click();
     m_first->MouseLeave(false);
 }

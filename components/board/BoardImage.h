@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 // The picture of the card, holding the highlight rings as its children. At run time it keeps
@@ -65,6 +66,9 @@ public:
     // Gives the keyboard to the picture's window and the picture.
     void TakeKeyboard();
 
+    // Stacks the rings in the order the layout made them, with `onTop`'s group (if any) above.
+    void StackHighlights(const TBoardHighlight *onTop);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -93,6 +97,8 @@ private:
     bool m_positionSaved = false;
     bool m_watchingParent = false;
     QPointer<TBoardHighlight> m_first;
+    QList<QPointer<TBoardHighlight>> m_layoutOrder;
+    QTimer m_frameSettle;
     int m_designLeft = 0;
     int m_designTop = 0;
 };

@@ -332,7 +332,8 @@ void TPopupForm::showEvent(QShowEvent *event)
     // is left alone until the user pins it (Activate).
     if (!event->spontaneous()) {
         if (QWindow *native = windowHandle())
-            native->setFlag(Qt::WindowDoesNotAcceptFocus, !(m_owner && m_owner->Pinned()));
+            native->setFlag(Qt::WindowDoesNotAcceptFocus,
+                            !(m_owner && (m_owner->Pinned() || m_owner->OpeningPinned())));
     }
     QWidget::showEvent(event);
 }

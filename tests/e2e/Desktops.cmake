@@ -1,7 +1,7 @@
 # The program on the desktops people use: a bare X server and several window managers, each with
 # its own ways of stacking, focusing and placing tool windows (two with a bottom panel), on large
 # and small screens, and a smoke run under a headless Wayland compositor. They need openbox,
-# xfwm4, icewm, fluxbox, metacity, wmctrl, x11-utils, weston and qt6-wayland
+# xfwm4, icewm, fluxbox, metacity, wmctrl, x11-utils, weston, xwayland and qt6-wayland
 # (scripts/install-deps.sh test).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(E2E_XCB REQUIRED IMPORTED_TARGET xcb)
@@ -35,21 +35,22 @@ setup_add_desktop_test(e2e_desktop_openbox_800x600 800x600 openbox)
 setup_add_desktop_test(e2e_desktop_xfwm4_800x600 800x600 xfwm4
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField technicalSupportTakesTheFocus
     toolWindowsStayOffTheTaskbar baseAddressHasOneSizeWhateverWasOpenBefore everyPopupLiesWhollyInTheWorkArea
-    restoredMainWindowStandsCentredAtItsLayoutSize)
+    restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise)
 setup_add_desktop_test(e2e_desktop_xfwm4_1920x1080 1920x1080 xfwm4
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField baseAddressHasOneSizeWhateverWasOpenBefore)
 setup_add_desktop_test(e2e_desktop_icewm_800x600 800x600 icewm
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField toolWindowsStayOffTheTaskbar
-    everyPopupLiesWhollyInTheWorkArea restoredMainWindowStandsCentredAtItsLayoutSize)
-# Under fluxbox the menu key right after a popup has closed is now and then lost, so the rows that
-# open a menu after closing one are left to the other managers.
+    everyPopupLiesWhollyInTheWorkArea restoredMainWindowStandsCentredAtItsLayoutSize
+    boardStandsWhereItStoodAfterRestoreAndMaximise)
+# fluxbox focuses every new window whatever it asks, and leaves the keyboard nowhere after a popup
+# that refused the focus at mapping was pinned and closed: the hover and menu rows run here too.
 setup_add_desktop_test(e2e_desktop_fluxbox_800x600 800x600 fluxbox
-    toolWindowsStayOffTheTaskbar restoredMainWindowStandsCentredAtItsLayoutSize)
-# The pointer storm: with the program's fixes every seed passes on a calm machine, but under load
-# some still end with a popup left open, so it stays out of `make test`.
+    keysTypedAfterAHoverReachTheField toolWindowsStayOffTheTaskbar everyPopupLiesWhollyInTheWorkArea
+    restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise)
+# The pointer storm, four seeds of 2,000 moves each, in a row of its own so that the other rows
+# stay short.
 setup_add_desktop_test(e2e_desktop_openbox_storm 1280x1024 openbox aPointerStormEndsWithThePinnedPopupsOnly)
 set_tests_properties(e2e_desktop_openbox_storm PROPERTIES
-    LABELS long
     ENVIRONMENT "${setup_desktop_environment};SETUP_E2E_STORM=1")
 setup_add_desktop_test(e2e_desktop_metacity_1280x1024 1280x1024 metacity
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField technicalSupportTakesTheFocus
@@ -64,6 +65,19 @@ add_dependencies(tst_waylandsmoke Setup)
 add_test(NAME e2e_wayland_smoke
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run-on-weston.sh $<TARGET_FILE:tst_waylandsmoke>)
 set_tests_properties(e2e_wayland_smoke PROPERTIES
+    LABELS e2e
+    TIMEOUT 300
+    ENVIRONMENT "QT_SCALE_FACTOR=1;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+
+# The real program beside weston's XWayland: both displays set, driven from outside on the X one.
+add_executable(tst_xwayland tst_xwayland.cpp)
+target_link_libraries(tst_xwayland PRIVATE e2edesktop)
+target_compile_definitions(tst_xwayland PRIVATE SETUP_EXECUTABLE="$<TARGET_FILE:Setup>")
+set_target_properties(tst_xwayland PROPERTIES AUTOUIC OFF)
+add_dependencies(tst_xwayland Setup)
+add_test(NAME e2e_xwayland_weston
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run-on-weston.sh --xwayland $<TARGET_FILE:tst_xwayland>)
+set_tests_properties(e2e_xwayland_weston PROPERTIES
     LABELS e2e
     TIMEOUT 300
     ENVIRONMENT "QT_SCALE_FACTOR=1;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")

@@ -178,4 +178,10 @@ void restore(const QString &window)
                                       QStringLiteral("remove,maximized_vert,maximized_horz")});
 }
 
+void maximise(const QString &window)
+{
+    output(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
+                                      QStringLiteral("add,maximized_vert,maximized_horz")});
+}
+
 } // namespace WindowManagerView

@@ -44,5 +44,7 @@ QStringList states(const QString &window);
 void requestClose(const QString &window);
 // Takes the window out of its maximised state through the window manager.
 void restore(const QString &window);
+// Maximises the window through the window manager.
+void maximise(const QString &window);
 
 } // namespace WindowManagerView

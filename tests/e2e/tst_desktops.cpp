@@ -86,6 +86,7 @@ private Q_SLOTS:
     void closingAPopupLeavesTheProgramRunning();
     void technicalSupportLeavesTheMenuBarFree();
     void restoredMainWindowStandsCentredAtItsLayoutSize();
+    void boardStandsWhereItStoodAfterRestoreAndMaximise();
     void aDialogStandsAboveThePinnedPopups_data();
     void aDialogStandsAboveThePinnedPopups();
     void keysTypedAfterAHoverReachTheField();
@@ -513,6 +514,44 @@ void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
     QVERIFY(area.contains(outer));
 }
 
+void tst_desktops::boardStandsWhereItStoodAfterRestoreAndMaximise()
+{
+    if (!WindowManagerView::managerRuns())
+        QSKIP("without a window manager nothing maximises or restores the main window");
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(FirstOption));
+    QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the first popup did not close");
+    const QRect maximised = WindowManagerView::clientGeometry(mainWindow);
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+    const QPoint first = boardOrigin - maximised.topLeft();
+
+    WindowManagerView::restore(mainWindow);
+    QVERIFY2(waitUntil([&] { return WindowManagerView::clientGeometry(mainWindow).size() != maximised.size(); }),
+             "the main window was not restored");
+    WindowManagerView::maximise(mainWindow);
+    QVERIFY2(waitUntil([&] { return WindowManagerView::clientGeometry(mainWindow) == maximised; }),
+             "the main window did not get its maximised place back");
+    // The board is found in the pictures of the screen, where it is drawn, not where it says it is.
+    QPoint now;
+    const bool back = waitUntil(
+        [&] {
+            const QRect client = WindowManagerView::clientGeometry(mainWindow);
+            if (!locateBoard())
+                return false;
+            now = boardOrigin - client.topLeft();
+            return now == first;
+        },
+        5000);
+    QVERIFY2(back, qPrintable(QStringLiteral("the board stands at %1,%2 in the %3x%4 window, first it stood at %5,%6")
+                                  .arg(now.x())
+                                  .arg(now.y())
+                                  .arg(maximised.width())
+                                  .arg(maximised.height())
+                                  .arg(first.x())
+                                  .arg(first.y())));
+}
+
 void tst_desktops::aDialogStandsAboveThePinnedPopups_data()
 {
     QTest::addColumn<QString>("entry");
@@ -691,10 +730,9 @@ void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly_data()
 void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly()
 {
     QFETCH(quint32, seed);
-    // Some runs of a loaded machine still end with a popup left open: the row of its own, labelled
-    // long, stays out of the suite until none does.
+    // Half a minute or more per row: it runs in a row of its own.
     if (!qEnvironmentVariableIsSet("SETUP_E2E_STORM"))
-        QSKIP("the pointer storm runs in e2e_desktop_openbox_storm (ctest -L long)");
+        QSKIP("the pointer storm runs in e2e_desktop_openbox_storm");
     QVERIFY2(start(), qPrintable(problem));
     QVERIFY2(setUp(OnePopup), qPrintable(problem));
     QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));

@@ -23,14 +23,18 @@ void TestStartup::platformPreferredBeforeStart_data()
     QTest::addColumn<bool>("wayland");
     QTest::addColumn<bool>("x11");
     QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("x11Places");
     QTest::addColumn<QByteArray>("platform");
 
     QTest::newRow("both displays and no choice: X11 first, Wayland if X11 cannot connect")
-        << true << true << false << QByteArray("xcb;wayland");
-    QTest::newRow("both displays but the user chose: the choice stands") << true << true << true << QByteArray();
-    QTest::newRow("Wayland alone: Qt's own choice") << true << false << false << QByteArray();
-    QTest::newRow("X11 alone: Qt's own choice") << false << true << false << QByteArray();
-    QTest::newRow("no display at all: nothing to prefer") << false << false << false << QByteArray();
+        << true << true << false << true << QByteArray("xcb;wayland");
+    QTest::newRow("both displays, X11 piles windows up: Wayland first, X11 if Wayland cannot connect")
+        << true << true << false << false << QByteArray("wayland;xcb");
+    QTest::newRow("both displays but the user chose: the choice stands")
+        << true << true << true << false << QByteArray();
+    QTest::newRow("Wayland alone: Qt's own choice") << true << false << false << true << QByteArray();
+    QTest::newRow("X11 alone: Qt's own choice") << false << true << false << false << QByteArray();
+    QTest::newRow("no display at all: nothing to prefer") << false << false << false << true << QByteArray();
 }
 
 void TestStartup::platformPreferredBeforeStart()
@@ -38,8 +42,9 @@ void TestStartup::platformPreferredBeforeStart()
     QFETCH(bool, wayland);
     QFETCH(bool, x11);
     QFETCH(bool, chosen);
+    QFETCH(bool, x11Places);
     QFETCH(QByteArray, platform);
-    QCOMPARE(PlatformChoice::preferred(wayland, x11, chosen), platform);
+    QCOMPARE(PlatformChoice::preferred(wayland, x11, chosen, x11Places), platform);
 }
 
 void TestStartup::onlyWaylandLetsTheCompositorPlace_data()
