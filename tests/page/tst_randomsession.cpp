@@ -689,6 +689,8 @@ QString TestRandomSession::builtObjects() const
         }
         return false;
     };
+    // What Qt has handed to deleteLater (the preview's finished layout animations) is not kept.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int objects = 0;
     for (const QObject *object : form->findChildren<QObject *>())
         objects += inAComboBox(object) ? 0 : 1;
@@ -743,7 +745,9 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
     qint64 baseline = -1;
     qint64 baselineResident = -1;
     QString baselineObjects;
+    int objectsAction = 0;
     for (int number = 1; number <= actionCount; ++number) {
+        const int previewsBefore = previews;
         QString done;
         while (done.isEmpty()) {
             int roll = random.bounded(totalWeight);
@@ -778,8 +782,13 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
                                  .arg(seed, 0, 16)
                                  .arg(number)
                                  .arg(broken, trace.join(u'\n'))));
-        if (number == BaselineAction)
+        // The print preview is built when first asked for and kept for every later one: a first
+        // preview after the count was taken starts the count again.
+        const bool firstPreview = previewsBefore == 0 && previews > 0;
+        if (number == BaselineAction || (number > BaselineAction && firstPreview)) {
+            objectsAction = number;
             baselineObjects = builtObjects();
+        }
         if (baseline < 0 && number >= BaselineAction && kindsRun == everyKind && previews > 0) {
             baselineAction = number;
             baseline = heldBytes();
@@ -792,7 +801,7 @@ void TestRandomSession::randomActionsKeepThePageConsistent()
     qInfo("seed 0x%x, %d actions, %d print previews; after %d actions and at the end: held %s and %s, resident %s and "
           "%s; after %d actions and at the end: %s and %s",
           seed, actionCount, previews, baselineAction, qPrintable(mebibytes(baseline)), qPrintable(mebibytes(held)),
-          qPrintable(mebibytes(baselineResident)), qPrintable(mebibytes(resident)), BaselineAction,
+          qPrintable(mebibytes(baselineResident)), qPrintable(mebibytes(resident)), objectsAction,
           qPrintable(baselineObjects), qPrintable(builtObjects()));
     // Closing a window or a popup only hides it; nothing is built twice.
     if (actionCount > BaselineAction)
