@@ -33,19 +33,21 @@ setup_add_desktop_test(e2e_desktop_openbox_800x600 800x600 openbox)
 # The other managers run the rows where they have been seen to differ: stacking of dialogs and
 # popups, focus after a hover and on a new tool window, the panel's room, taskbar entries.
 setup_add_desktop_test(e2e_desktop_xfwm4_800x600 800x600 xfwm4
-    aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField technicalSupportTakesTheFocus
-    toolWindowsStayOffTheTaskbar baseAddressHasOneSizeWhateverWasOpenBefore everyPopupLiesWhollyInTheWorkArea
+    aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard
+    technicalSupportTakesTheFocus toolWindowsStayOffTheTaskbar baseAddressHasOneSizeWhateverWasOpenBefore
+    everyPopupLiesWhollyInTheWorkArea
     restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise)
 setup_add_desktop_test(e2e_desktop_xfwm4_1920x1080 1920x1080 xfwm4
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField baseAddressHasOneSizeWhateverWasOpenBefore)
 setup_add_desktop_test(e2e_desktop_icewm_800x600 800x600 icewm
-    aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField toolWindowsStayOffTheTaskbar
+    aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard
+    toolWindowsStayOffTheTaskbar
     everyPopupLiesWhollyInTheWorkArea restoredMainWindowStandsCentredAtItsLayoutSize
     boardStandsWhereItStoodAfterRestoreAndMaximise)
 # fluxbox focuses every new window whatever it asks, and leaves the keyboard nowhere after a popup
 # that refused the focus at mapping was pinned and closed: the hover and menu rows run here too.
 setup_add_desktop_test(e2e_desktop_fluxbox_800x600 800x600 fluxbox
-    keysTypedAfterAHoverReachTheField toolWindowsStayOffTheTaskbar everyPopupLiesWhollyInTheWorkArea
+    keysTypedAfterAHoverReachTheField aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard toolWindowsStayOffTheTaskbar everyPopupLiesWhollyInTheWorkArea
     restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise)
 # The pointer storm, four seeds of 2,000 moves each, in a row of its own so that the other rows
 # stay short.
@@ -53,7 +55,8 @@ setup_add_desktop_test(e2e_desktop_openbox_storm 1280x1024 openbox aPointerStorm
 set_tests_properties(e2e_desktop_openbox_storm PROPERTIES
     ENVIRONMENT "${setup_desktop_environment};SETUP_E2E_STORM=1")
 setup_add_desktop_test(e2e_desktop_metacity_1280x1024 1280x1024 metacity
-    aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField technicalSupportTakesTheFocus
+    aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard
+    technicalSupportTakesTheFocus
     helpHasTheFocusSoEscapeOpensTheFirstOption)
 
 # The program in-process on a headless weston: it starts, the first popup opens, it ends.

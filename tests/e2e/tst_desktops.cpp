@@ -90,6 +90,7 @@ private Q_SLOTS:
     void aDialogStandsAboveThePinnedPopups_data();
     void aDialogStandsAboveThePinnedPopups();
     void keysTypedAfterAHoverReachTheField();
+    void aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard();
     void technicalSupportTakesTheFocus();
     void toolWindowsStayOffTheTaskbar();
     void baseAddressHasOneSizeWhateverWasOpenBefore();
@@ -655,6 +656,37 @@ void tst_desktops::keysTypedAfterAHoverReachTheField()
              qPrintable(QStringLiteral("the keys after the hover did not reach the field; the keyboard is on %1, "
                                        "the field's popup is %2")
                             .arg(Desktop::focusedWindow(), popupWindow)));
+}
+
+void tst_desktops::aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(FirstOption));
+    QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the first popup did not close");
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+
+    // Opened in passing, the popup refuses the keyboard; the click that pins it gives it the keyboard.
+    Desktop::moveTo(siteCentre("EchoA"));
+    QVERIFY2(waitUntil([] { return !Desktop::windows(QStringLiteral("Echo")).isEmpty(); }),
+             "hovering Echo's ring did not open its popup");
+    Desktop::click(siteCentre("EchoA"));
+    const QString popup = shownWindow(QStringLiteral("Echo"));
+    QVERIFY2(waitUntil([&] { return Desktop::focusedWindow() == popup; }),
+             qPrintable(QStringLiteral("the pinned popup %1 did not take the keyboard; it is on %2")
+                            .arg(popup, Desktop::focusedWindow())));
+    Desktop::moveTo(boardOrigin + QPoint(4, 4));
+    Desktop::key(QStringLiteral("Escape"));
+    QVERIFY2(waitUntil([] { return Desktop::windows(QStringLiteral("Echo")).isEmpty(); }),
+             "Escape did not close the pinned popup");
+
+    // The keyboard is back in the main window: its menu key opens the menu, unaided.
+    const QStringList before = Desktop::mappedWindows();
+    Desktop::key(QStringLiteral("alt+s"));
+    QVERIFY2(!newWindow(before).isEmpty(),
+             qPrintable(QStringLiteral("alt+s after the popup closed opened no menu; the keyboard is on %1")
+                            .arg(Desktop::focusedWindow())));
+    Desktop::key(QStringLiteral("Escape"));
 }
 
 void tst_desktops::technicalSupportTakesTheFocus()
