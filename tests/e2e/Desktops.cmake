@@ -49,6 +49,10 @@ setup_add_desktop_test(e2e_desktop_icewm_800x600 800x600 icewm
 setup_add_desktop_test(e2e_desktop_fluxbox_800x600 800x600 fluxbox
     keysTypedAfterAHoverReachTheField aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard toolWindowsStayOffTheTaskbar everyPopupLiesWhollyInTheWorkArea
     restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise)
+# A manager with its toolbar that comes up after the program, on a bare X server at first.
+setup_add_desktop_test(e2e_desktop_fluxbox_late_800x600 800x600 bare restoredMainWindowFitsAManagerStartedLater)
+set_tests_properties(e2e_desktop_fluxbox_late_800x600 PROPERTIES ENVIRONMENT
+    "${setup_desktop_environment};SETUP_E2E_LATE_MANAGER=bash ${CMAKE_CURRENT_SOURCE_DIR}/with-window-manager.sh fluxbox")
 # The pointer storm, four seeds of 2,000 moves each, in a row of its own so that the other rows
 # stay short.
 setup_add_desktop_test(e2e_desktop_openbox_storm 1280x1024 openbox aPointerStormEndsWithThePinnedPopupsOnly)

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void closingAPopupLeavesTheProgramRunning();
     void technicalSupportLeavesTheMenuBarFree();
     void restoredMainWindowStandsCentredAtItsLayoutSize();
+    void restoredMainWindowFitsAManagerStartedLater();
     void boardStandsWhereItStoodAfterRestoreAndMaximise();
     void aDialogStandsAboveThePinnedPopups_data();
     void aDialogStandsAboveThePinnedPopups();
@@ -513,6 +515,52 @@ void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
                             .arg(maximised.width())
                             .arg(maximised.height())));
     QVERIFY(area.contains(outer));
+}
+
+void tst_desktops::restoredMainWindowFitsAManagerStartedLater()
+{
+    // The row runs on a bare X server and names the command that brings a window manager with its
+    // panel up; the manager runs as long as the command's own command waits for its input.
+    const QStringList manager = QProcess::splitCommand(qEnvironmentVariable("SETUP_E2E_LATE_MANAGER"));
+    if (manager.isEmpty())
+        QSKIP("runs in the row whose window manager starts after the program");
+    QVERIFY2(!WindowManagerView::managerRuns(), "the row must start on a bare X server");
+    QVERIFY2(start(), qPrintable(problem));
+
+    QProcess managed;
+    managed.start(manager.first(), manager.mid(1) << QStringLiteral("bash") << QStringLiteral("-c")
+                                                  << QStringLiteral("read -r _"));
+    const auto stopManager = qScopeGuard([&managed] {
+        managed.closeWriteChannel();
+        managed.waitForFinished(10000);
+    });
+    QVERIFY2(managed.waitForStarted(), qPrintable(manager.join(u' ')));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(waitUntil([this, &screen] {
+                 return WindowManagerView::managerRuns() && WindowManagerView::workArea() != screen &&
+                        !WindowManagerView::frameExtents(mainWindow).isNull();
+             }),
+             "the window manager never framed the main window beside its panel");
+
+    WindowManagerView::maximise(mainWindow);
+    WindowManagerView::restore(mainWindow);
+    const QRect area = WindowManagerView::workArea();
+    QRect outer;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     outer = WindowManagerView::outerGeometry(mainWindow);
+                     return area.contains(outer);
+                 },
+                 5000),
+             qPrintable(QStringLiteral("restored to %1,%2 %3x%4 in the work area %5,%6 %7x%8")
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())
+                            .arg(area.x())
+                            .arg(area.y())
+                            .arg(area.width())
+                            .arg(area.height())));
 }
 
 void tst_desktops::boardStandsWhereItStoodAfterRestoreAndMaximise()
