@@ -22,6 +22,12 @@
 
 namespace {
 
+// A window's place and size as the failure messages give them: "x,y wxh".
+QString placeText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 constexpr int WindowWait = 30000;
 // Ending the program is at once; the bound leaves room for a loaded machine.
 constexpr int EndWait = 8000;
@@ -221,12 +227,7 @@ QStringList tst_desktops::shownOptions() const
     for (const QString &option : Options) {
         if (isShown(option)) {
             const QRect outer = WindowManagerView::outerGeometry(shownWindow(option));
-            shown << QStringLiteral("%1 at %2,%3 %4x%5")
-                         .arg(option)
-                         .arg(outer.x())
-                         .arg(outer.y())
-                         .arg(outer.width())
-                         .arg(outer.height());
+            shown << QStringLiteral("%1 at %2").arg(option, placeText(outer));
         }
     }
     return shown;
@@ -433,12 +434,8 @@ void tst_desktops::everyPopupLiesWhollyInTheWorkArea()
             return framed && area.contains(outer);
         },
         5000);
-    QVERIFY2(inArea, qPrintable(QStringLiteral("%1 covers %2,%3 %4x%5 outside %6x%7")
-                                    .arg(option)
-                                    .arg(outer.x())
-                                    .arg(outer.y())
-                                    .arg(outer.width())
-                                    .arg(outer.height())
+    QVERIFY2(inArea, qPrintable(QStringLiteral("%1 covers %2 outside %3x%4")
+                                    .arg(option, placeText(outer))
                                     .arg(area.width())
                                     .arg(area.height())));
     QVERIFY(outer.width() >= 194 && outer.height() >= 122);
@@ -479,11 +476,7 @@ void tst_desktops::technicalSupportLeavesTheMenuBarFree()
                      return !outer.isEmpty() && !outer.intersects(menuBar);
                  },
                  5000),
-             qPrintable(QStringLiteral("Technical Support at %1,%2 %3x%4 covers the menu bar")
-                            .arg(outer.x())
-                            .arg(outer.y())
-                            .arg(outer.width())
-                            .arg(outer.height())));
+             qPrintable(QStringLiteral("Technical Support at %1 covers the menu bar").arg(placeText(outer))));
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(outer));
 }
 
@@ -507,11 +500,8 @@ void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
                      return outer == expected;
                  },
                  5000),
-             qPrintable(QStringLiteral("restored to %1,%2 %3x%4, maximised it was %5x%6")
-                            .arg(outer.x())
-                            .arg(outer.y())
-                            .arg(outer.width())
-                            .arg(outer.height())
+             qPrintable(QStringLiteral("restored to %1, maximised it was %2x%3")
+                            .arg(placeText(outer))
                             .arg(maximised.width())
                             .arg(maximised.height())));
     QVERIFY(area.contains(outer));
@@ -552,15 +542,7 @@ void tst_desktops::restoredMainWindowFitsAManagerStartedLater()
                      return area.contains(outer);
                  },
                  5000),
-             qPrintable(QStringLiteral("restored to %1,%2 %3x%4 in the work area %5,%6 %7x%8")
-                            .arg(outer.x())
-                            .arg(outer.y())
-                            .arg(outer.width())
-                            .arg(outer.height())
-                            .arg(area.x())
-                            .arg(area.y())
-                            .arg(area.width())
-                            .arg(area.height())));
+             qPrintable(QStringLiteral("restored to %1 in the work area %2").arg(placeText(outer), placeText(area))));
 }
 
 void tst_desktops::boardStandsWhereItStoodAfterRestoreAndMaximise()
