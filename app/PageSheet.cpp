@@ -75,7 +75,7 @@ QList<const QWidget *> hardwareOf(const Ui::TMainForm &ui, const QWidget *panel,
     QList<const QWidget *> hardware;
     QRect bounds;
     for (QObject *child : panel->children()) {
-        const auto *control = qobject_cast<const TOrientedControl *>(child);
+        const auto *control = qobject_cast<const OrientedControl *>(child);
         if (control && ownControls) {
             hardware.append(control);
             bounds |= control->geometry();
@@ -110,7 +110,7 @@ QString pinName(const QList<const QWidget *> &hardware, const QWidget *jumper)
         if (!nearest || distance(caption) < distance(nearest))
             nearest = caption;
     }
-    return nearest ? nearest->text() : qobject_cast<const TOrientedControl *>(jumper)->Caption();
+    return nearest ? nearest->text() : qobject_cast<const OrientedControl *>(jumper)->Caption();
 }
 
 // The two-pin jumpers of a drawing in words, top to bottom: "ECHO open, RTS closed, AUTO open".

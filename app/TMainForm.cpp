@@ -47,7 +47,7 @@ TMainForm::TMainForm(QWidget *parent)
 
     ui->setupUi(this);
     qApp->installEventFilter(new ToolWindowsOffTaskbar(this));
-    qApp->installEventFilter(new THeldKeyFilter(this));
+    qApp->installEventFilter(new HeldKeyFilter(this));
     layoutSize = size();
     normalFrameSettle = new QTimer(this);
     normalFrameSettle->setSingleShot(true);
@@ -55,7 +55,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(normalFrameSettle, &QTimer::timeout, this, [this] { ErrorReport::guard([this] { PlaceNormalFrame(); }); });
     LayoutReferences::Resolve(this);
     shippedBaseAddress = ui->BaseBA->BaseAddressStr();
-    baseNews = new TAnnouncer(ui->BaseEdit);
+    baseNews = new Announcer(ui->BaseEdit);
     // The shipped address's positions are read with the field when it opens, not told at start.
     toldPositions = ui->BaseBA->PositionsText();
     describeBaseEdit();

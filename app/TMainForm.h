@@ -13,7 +13,7 @@ namespace Ui {
 class TMainForm;
 }
 
-class TAnnouncer;
+class Announcer;
 class SheetPreview;
 class TSetupSupporter;
 
@@ -95,7 +95,7 @@ private:
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
     // Tells a screen reader the switch positions once the typed text names a valid address.
-    TAnnouncer *baseNews = nullptr;
+    Announcer *baseNews = nullptr;
     // The positions last told; empty while the text names no valid address.
     QString toldPositions;
     // Built at the first print preview and shown again for every later one.

@@ -18,7 +18,7 @@ using GetNumCardsFunction = qint32 (*)();
 
 } // namespace
 
-QString TDriverLibrary::FileName()
+QString DriverLibrary::FileName()
 {
 #if defined(Q_OS_WIN)
     return QStringLiteral("QRNWDM.dll");
@@ -29,15 +29,15 @@ QString TDriverLibrary::FileName()
 #endif
 }
 
-TDriverLibrary::TDriverLibrary(QString programDirectory) : m_programDirectory(std::move(programDirectory)) {}
+DriverLibrary::DriverLibrary(QString programDirectory) : m_programDirectory(std::move(programDirectory)) {}
 
-TDriverLibrary &TDriverLibrary::Process()
+DriverLibrary &DriverLibrary::Process()
 {
-    static TDriverLibrary binding(QCoreApplication::applicationDirPath());
+    static DriverLibrary binding(QCoreApplication::applicationDirPath());
     return binding;
 }
 
-void TDriverLibrary::LoadDriverLibrary()
+void DriverLibrary::LoadDriverLibrary()
 {
     if (m_available)
         return;
@@ -74,7 +74,7 @@ void TDriverLibrary::LoadDriverLibrary()
                               [](QFunctionPointer entry) { return entry != nullptr; });
 }
 
-qint32 TDriverLibrary::GetNumCards() const
+qint32 DriverLibrary::GetNumCards() const
 {
     if (!m_available)
         return 0;

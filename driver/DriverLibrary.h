@@ -8,7 +8,7 @@
 
 // The binding to the card maker's driver library. The library is loaded at run time so that
 // the program still starts, and says so, on a computer where the driver is not installed.
-class TDriverLibrary
+class DriverLibrary
 {
 public:
     static constexpr std::size_t EntryPointCount = 33;
@@ -55,11 +55,11 @@ public:
 
     // A binding that looks for the library in `programDirectory` first, then through the
     // system's library search.
-    explicit TDriverLibrary(QString programDirectory);
-    Q_DISABLE_COPY_MOVE(TDriverLibrary)
+    explicit DriverLibrary(QString programDirectory);
+    Q_DISABLE_COPY_MOVE(DriverLibrary)
 
     // The process's own binding, looking first beside the program's executable.
-    static TDriverLibrary &Process();
+    static DriverLibrary &Process();
 
     // Binds the library unless it is bound already. A failed attempt leaves the binding
     // unavailable, and the next call tries again from scratch. The library is never released.

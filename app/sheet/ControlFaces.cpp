@@ -15,7 +15,7 @@ void ControlFaces::paint(QPainter &painter, const QWidget *control)
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(caption->geometry()), int(caption->alignment()) | Qt::TextDontClip, caption->text());
-    } else if (const auto *face = qobject_cast<const TOrientedControl *>(control)) {
+    } else if (const auto *face = qobject_cast<const OrientedControl *>(control)) {
         painter.translate(control->pos());
         face->PaintFace(painter);
     }

@@ -5,23 +5,23 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-TAccessibleComboBox::TAccessibleComboBox(QComboBox *combo)
-    : QAccessibleWidget(combo, QAccessible::ComboBox), TSpokenText([this] { return shownText(); })
+AccessibleComboBox::AccessibleComboBox(QComboBox *combo)
+    : QAccessibleWidget(combo, QAccessible::ComboBox), SpokenText([this] { return shownText(); })
 {
 }
 
-QComboBox *TAccessibleComboBox::comboBox() const
+QComboBox *AccessibleComboBox::comboBox() const
 {
     return static_cast<QComboBox *>(widget());
 }
 
-QString TAccessibleComboBox::shownText() const
+QString AccessibleComboBox::shownText() const
 {
     const QComboBox *combo = comboBox();
     return combo->lineEdit() ? combo->lineEdit()->text() : combo->currentText();
 }
 
-QString TAccessibleComboBox::DrawingText(const QComboBox *combo)
+QString AccessibleComboBox::DrawingText(const QComboBox *combo)
 {
     QStringList names;
     if (!combo->parentWidget())
@@ -37,14 +37,14 @@ QString TAccessibleComboBox::DrawingText(const QComboBox *combo)
     return names.join(QStringLiteral("; "));
 }
 
-void *TAccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
+void *AccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface && !comboBox()->lineEdit())
         return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString TAccessibleComboBox::text(QAccessible::Text t) const
+QString AccessibleComboBox::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Value:
@@ -61,19 +61,19 @@ QString TAccessibleComboBox::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-QAccessible::State TAccessibleComboBox::state() const
+QAccessible::State AccessibleComboBox::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.editable = comboBox()->lineEdit() != nullptr;
     return state;
 }
 
-int TAccessibleComboBox::childCount() const
+int AccessibleComboBox::childCount() const
 {
     return comboBox()->lineEdit() ? 2 : 1;
 }
 
-QAccessibleInterface *TAccessibleComboBox::child(int index) const
+QAccessibleInterface *AccessibleComboBox::child(int index) const
 {
     if (index == 0)
         return QAccessible::queryAccessibleInterface(comboBox()->view());
@@ -82,7 +82,7 @@ QAccessibleInterface *TAccessibleComboBox::child(int index) const
     return nullptr;
 }
 
-int TAccessibleComboBox::indexOfChild(const QAccessibleInterface *child) const
+int AccessibleComboBox::indexOfChild(const QAccessibleInterface *child) const
 {
     if (!child)
         return -1;
@@ -95,17 +95,17 @@ int TAccessibleComboBox::indexOfChild(const QAccessibleInterface *child) const
 
 // The edit field never takes the focus itself (the box is its focus proxy), yet it is where the
 // user types, so it is the focused child of an editable box.
-QAccessibleInterface *TAccessibleComboBox::focusChild() const
+QAccessibleInterface *AccessibleComboBox::focusChild() const
 {
     return comboBox()->lineEdit() ? child(1) : nullptr;
 }
 
-QStringList TAccessibleComboBox::actionNames() const
+QStringList AccessibleComboBox::actionNames() const
 {
     return {showMenuAction(), pressAction()};
 }
 
-void TAccessibleComboBox::doAction(const QString &actionName)
+void AccessibleComboBox::doAction(const QString &actionName)
 {
     if (actionName != showMenuAction() && actionName != pressAction())
         return;
@@ -115,7 +115,7 @@ void TAccessibleComboBox::doAction(const QString &actionName)
         comboBox()->showPopup();
 }
 
-QStringList TAccessibleComboBox::keyBindingsForAction(const QString &actionName) const
+QStringList AccessibleComboBox::keyBindingsForAction(const QString &actionName) const
 {
     if (actionName == showMenuAction() || actionName == pressAction())
         return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};

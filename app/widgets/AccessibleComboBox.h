@@ -15,11 +15,11 @@ class QComboBox;
 // offers its shown text as read-only text, which is what a screen reader reads as a combo box's
 // value and what it hears when the choice changes under the focus. The children are Qt's own: the
 // dropped-down list, and the edit field of an editable box.
-class TAccessibleComboBox : public QAccessibleWidget, public TSpokenText
+class AccessibleComboBox : public QAccessibleWidget, public SpokenText
 {
 public:
-    explicit TAccessibleComboBox(QComboBox *combo);
-    Q_DISABLE_COPY_MOVE(TAccessibleComboBox)
+    explicit AccessibleComboBox(QComboBox *combo);
+    Q_DISABLE_COPY_MOVE(AccessibleComboBox)
 
     // The drawn controls' accessible names, the controls of `combo`'s parent that a screen
     // reader hears as a button or a picture.

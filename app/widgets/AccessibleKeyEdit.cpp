@@ -5,14 +5,14 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-TAccessibleKeyEdit::TAccessibleKeyEdit(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+AccessibleKeyEdit::AccessibleKeyEdit(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
-QLineEdit *TAccessibleKeyEdit::lineEdit() const
+QLineEdit *AccessibleKeyEdit::lineEdit() const
 {
     return static_cast<QLineEdit *>(widget());
 }
 
-void *TAccessibleKeyEdit::interface_cast(QAccessible::InterfaceType type)
+void *AccessibleKeyEdit::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
@@ -21,14 +21,14 @@ void *TAccessibleKeyEdit::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString TAccessibleKeyEdit::text(QAccessible::Text t) const
+QString AccessibleKeyEdit::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return lineEdit()->text();
     return QAccessibleWidget::text(t);
 }
 
-void TAccessibleKeyEdit::setText(QAccessible::Text t, const QString &text)
+void AccessibleKeyEdit::setText(QAccessible::Text t, const QString &text)
 {
     if (t != QAccessible::Value) {
         QAccessibleWidget::setText(t, text);
@@ -37,7 +37,7 @@ void TAccessibleKeyEdit::setText(QAccessible::Text t, const QString &text)
     lineEdit()->setText(text);
 }
 
-QAccessible::State TAccessibleKeyEdit::state() const
+QAccessible::State AccessibleKeyEdit::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = lineEdit()->isReadOnly();
@@ -46,7 +46,7 @@ QAccessible::State TAccessibleKeyEdit::state() const
     return state;
 }
 
-void TAccessibleKeyEdit::selection(int selectionIndex, int *startOffset, int *endOffset) const
+void AccessibleKeyEdit::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !lineEdit()->hasSelectedText())
@@ -55,39 +55,39 @@ void TAccessibleKeyEdit::selection(int selectionIndex, int *startOffset, int *en
     *endOffset = lineEdit()->selectionEnd();
 }
 
-int TAccessibleKeyEdit::selectionCount() const
+int AccessibleKeyEdit::selectionCount() const
 {
     return lineEdit()->hasSelectedText() ? 1 : 0;
 }
 
-void TAccessibleKeyEdit::addSelection(int startOffset, int endOffset)
+void AccessibleKeyEdit::addSelection(int startOffset, int endOffset)
 {
     setSelection(0, startOffset, endOffset);
 }
 
-void TAccessibleKeyEdit::removeSelection(int selectionIndex)
+void AccessibleKeyEdit::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
         lineEdit()->deselect();
 }
 
-void TAccessibleKeyEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
+void AccessibleKeyEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
         lineEdit()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int TAccessibleKeyEdit::cursorPosition() const
+int AccessibleKeyEdit::cursorPosition() const
 {
     return lineEdit()->cursorPosition();
 }
 
-void TAccessibleKeyEdit::setCursorPosition(int position)
+void AccessibleKeyEdit::setCursorPosition(int position)
 {
     lineEdit()->setCursorPosition(position);
 }
 
-QString TAccessibleKeyEdit::text(int startOffset, int endOffset) const
+QString AccessibleKeyEdit::text(int startOffset, int endOffset) const
 {
     const QString whole = lineEdit()->text();
     // The whole text is asked for with an end of -1.
@@ -98,14 +98,14 @@ QString TAccessibleKeyEdit::text(int startOffset, int endOffset) const
     return whole.mid(startOffset, endOffset - startOffset);
 }
 
-int TAccessibleKeyEdit::characterCount() const
+int AccessibleKeyEdit::characterCount() const
 {
     return int(lineEdit()->text().size());
 }
 
 // Where a character is drawn: the field's text area, the text starting at its left edge (the
 // field shows its text unscrolled while it fits).
-QRect TAccessibleKeyEdit::characterRect(int offset) const
+QRect AccessibleKeyEdit::characterRect(int offset) const
 {
     const QString whole = lineEdit()->text();
     if (offset < 0 || offset >= whole.size())
@@ -121,35 +121,35 @@ QRect TAccessibleKeyEdit::characterRect(int offset) const
     return QRect(lineEdit()->mapToGlobal(character.topLeft()), character.size());
 }
 
-int TAccessibleKeyEdit::offsetAtPoint(const QPoint &point) const
+int AccessibleKeyEdit::offsetAtPoint(const QPoint &point) const
 {
     return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
 }
 
-void TAccessibleKeyEdit::scrollToSubstring(int startIndex, int endIndex)
+void AccessibleKeyEdit::scrollToSubstring(int startIndex, int endIndex)
 {
     lineEdit()->setCursorPosition(endIndex);
     lineEdit()->setCursorPosition(startIndex);
 }
 
-QString TAccessibleKeyEdit::attributes(int, int *startOffset, int *endOffset) const
+QString AccessibleKeyEdit::attributes(int, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
 }
 
-void TAccessibleKeyEdit::deleteText(int startOffset, int endOffset)
+void AccessibleKeyEdit::deleteText(int startOffset, int endOffset)
 {
     replaceText(startOffset, endOffset, {});
 }
 
-void TAccessibleKeyEdit::insertText(int offset, const QString &text)
+void AccessibleKeyEdit::insertText(int offset, const QString &text)
 {
     replaceText(offset, offset, text);
 }
 
-void TAccessibleKeyEdit::replaceText(int startOffset, int endOffset, const QString &text)
+void AccessibleKeyEdit::replaceText(int startOffset, int endOffset, const QString &text)
 {
     if (lineEdit()->isReadOnly())
         return;

@@ -9,11 +9,11 @@ class QLineEdit;
 // What assistive technology sees of a one-line edit field (the base address): Qt's own view of a
 // line edit reads its line one character short, so a screen reader heard "20" for "200". This is
 // the same field, editable text with a caret and a selection, whose line is its whole text.
-class TAccessibleKeyEdit : public QAccessibleWidget, public TSingleLineText, public QAccessibleEditableTextInterface
+class AccessibleKeyEdit : public QAccessibleWidget, public SingleLineText, public QAccessibleEditableTextInterface
 {
 public:
-    explicit TAccessibleKeyEdit(QLineEdit *edit);
-    Q_DISABLE_COPY_MOVE(TAccessibleKeyEdit)
+    explicit AccessibleKeyEdit(QLineEdit *edit);
+    Q_DISABLE_COPY_MOVE(AccessibleKeyEdit)
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;

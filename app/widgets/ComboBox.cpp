@@ -15,7 +15,7 @@ namespace {
 QAccessibleInterface *accessibleComboBox(const QString &, QObject *object)
 {
     if (auto *combo = qobject_cast<TComboBox *>(object))
-        return new TAccessibleComboBox(combo);
+        return new AccessibleComboBox(combo);
     return nullptr;
 }
 
@@ -51,7 +51,7 @@ void TComboBox::shownTextChanged()
 {
     const QString shown = currentText();
     if (std::exchange(m_heardText, shown) != shown)
-        TSpokenText::Tell(this, shown);
+        SpokenText::Tell(this, shown);
 }
 
 void TComboBox::setEditable(bool editable)
@@ -81,7 +81,7 @@ void TComboBox::makeEditField()
     // The field is the setting, not the text it holds.
     lineEdit()->setAccessibleName(accessibleName());
     // The field is where the user types, so a screen reader's focus is there when news is told.
-    new TAnnouncer(lineEdit());
+    new Announcer(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::textTyped);
 }
 
@@ -103,6 +103,6 @@ void TComboBox::textTyped(const QString &text)
         // The field's own echo says what was typed; what the drawing now asks for is told after it,
         // once per change of the choice, not for every key of a text that names none.
         if (moved)
-            TAnnouncer::Of(lineEdit())->Say(TAccessibleComboBox::DrawingText(this));
+            Announcer::Of(lineEdit())->Say(AccessibleComboBox::DrawingText(this));
     });
 }

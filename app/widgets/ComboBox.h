@@ -16,10 +16,10 @@
 // it, and `editable` reports what the box will be.
 //
 // A screen reader hears the box by its setting's name (its accessible name), its shown text as
-// its value, and the drawn jumpers' state as its description (TAccessibleComboBox); after every
+// its value, and the drawn jumpers' state as its description (AccessibleComboBox); after every
 // change by the user, once OnChange's handlers have moved the jumpers, the description is
 // announced again, so that a user who cannot see the drawing hears what it now asks for. When typed
-// text moves the choice, the drawing's new state is also told as news (TAnnouncer) of the edit field,
+// text moves the choice, the drawing's new state is also told as news (Announcer) of the edit field,
 // which a reader speaks while the keyboard stays in the field.
 class TComboBox : public QComboBox
 {

@@ -35,7 +35,7 @@ bool typesText(const QString &text)
 QAccessibleInterface *accessibleKeyEdit(const QString &, QObject *object)
 {
     if (auto *edit = qobject_cast<TKeyEdit *>(object))
-        return new TAccessibleKeyEdit(edit);
+        return new AccessibleKeyEdit(edit);
     return nullptr;
 }
 

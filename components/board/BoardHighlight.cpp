@@ -5,7 +5,7 @@
 #include "ClassName.h"
 #include "DesignMode.h"
 #include "ErrorReport.h"
-#include "GrabEnd.h"
+#include "GrabEndWaiter.h"
 #include "HighlightMenu.h"
 #include "MessageDialog.h"
 #include "PointerFollower.h"
@@ -29,7 +29,7 @@ namespace {
 QAccessibleInterface *accessibleHighlight(const QString &, QObject *object)
 {
     if (auto *highlight = qobject_cast<TBoardHighlight *>(object))
-        return new TAccessibleControl(highlight, QAccessible::Button, [highlight] { highlight->Click(); });
+        return new AccessibleControl(highlight, QAccessible::Button, [highlight] { highlight->Click(); });
     return nullptr;
 }
 
@@ -222,7 +222,7 @@ void TBoardHighlight::leaveEvent(QEvent *)
     QTimer::singleShot(0, this, [this] {
         ErrorReport::guard([this] {
             if (QApplication::activePopupWidget()) {
-                TGrabEnd::Await(this, [this] {
+                GrabEndWaiter::Await(this, [this] {
                     if (!UnderPointer())
                         MouseLeave(false);
                 });
@@ -238,7 +238,7 @@ void TBoardHighlight::leaveEvent(QEvent *)
 void TBoardHighlight::FollowPointer()
 {
     if (OnBoardImage())
-        TPointerFollower::Schedule(parentWidget());
+        PointerFollower::Schedule(parentWidget());
 }
 
 bool TBoardHighlight::UnderPointer() const

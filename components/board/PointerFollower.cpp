@@ -2,7 +2,7 @@
 
 #include "BoardHighlight.h"
 #include "ErrorReport.h"
-#include "GrabEnd.h"
+#include "GrabEndWaiter.h"
 #include "PopupForm.h"
 
 #include <QApplication>
@@ -13,24 +13,24 @@
 
 #include <algorithm>
 
-void TPointerFollower::Schedule(QWidget *board)
+void PointerFollower::Schedule(QWidget *board)
 {
     if (!board)
         return;
-    auto *follower = board->findChild<TPointerFollower *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *follower = board->findChild<PointerFollower *>(QString(), Qt::FindDirectChildrenOnly);
     if (!follower)
-        follower = new TPointerFollower(board);
+        follower = new PointerFollower(board);
     follower->Request();
 }
 
-TPointerFollower::TPointerFollower(QWidget *board) : QObject(board), m_board(board)
+PointerFollower::PointerFollower(QWidget *board) : QObject(board), m_board(board)
 {
     // Moves that bring no enter or leave of a ring (merged with others, or reaching a popup that
     // opened under the pointer) still move the pointer off a ring lit in passing.
     qApp->installEventFilter(this);
 }
 
-bool TPointerFollower::eventFilter(QObject *watched, QEvent *event)
+bool PointerFollower::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
@@ -48,7 +48,7 @@ bool TPointerFollower::eventFilter(QObject *watched, QEvent *event)
 
 // Whether something shown only while the pointer is on it is shown: a ring lit in passing, or
 // a popup the pointer went into from its ring.
-bool TPointerFollower::Transient() const
+bool PointerFollower::Transient() const
 {
     if (!m_board)
         return false;
@@ -60,7 +60,7 @@ bool TPointerFollower::Transient() const
     return false;
 }
 
-void TPointerFollower::Request()
+void PointerFollower::Request()
 {
     if (m_pending)
         return;
@@ -71,13 +71,13 @@ void TPointerFollower::Request()
     });
 }
 
-void TPointerFollower::Match()
+void PointerFollower::Match()
 {
     if (!m_board)
         return;
     // While a menu or a dropped-down list holds the pointer, nothing else hears of its moves.
     if (QApplication::activePopupWidget()) {
-        TGrabEnd::Await(m_board, [this] { Request(); });
+        GrabEndWaiter::Await(m_board, [this] { Request(); });
         return;
     }
     const QPoint pointer = QCursor::pos();

@@ -11,7 +11,7 @@ class QWidget;
 // each time an event may have changed it. A group lights and shows its popup while one of its
 // rings lies under the pointer; a popup opened in passing closes once the pointer is on neither
 // its rings nor the popup itself; what the user pinned stays.
-class TPointerFollower : public QObject
+class PointerFollower : public QObject
 {
     Q_OBJECT
 
@@ -20,13 +20,13 @@ public:
     // requests in one turn are one look.
     static void Schedule(QWidget *board);
 
-    Q_DISABLE_COPY_MOVE(TPointerFollower)
+    Q_DISABLE_COPY_MOVE(PointerFollower)
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit TPointerFollower(QWidget *board);
+    explicit PointerFollower(QWidget *board);
     bool Transient() const;
     void Request();
     void Match();

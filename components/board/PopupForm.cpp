@@ -5,7 +5,7 @@
 #include "BoardHighlight.h"
 #include "BoardImage.h"
 #include "ErrorReport.h"
-#include "GrabEnd.h"
+#include "GrabEndWaiter.h"
 #include "RadioPanel.h"
 #include "WindowFrame.h"
 
@@ -44,7 +44,7 @@ constexpr int PanellessGap = 38;
 QAccessibleInterface *accessiblePopup(const QString &, QObject *object)
 {
     if (auto *popup = qobject_cast<TPopupForm *>(object))
-        return new TAccessibleControl(popup, QAccessible::Dialog);
+        return new AccessibleControl(popup, QAccessible::Dialog);
     return nullptr;
 }
 
@@ -363,7 +363,7 @@ void TPopupForm::leaveEvent(QEvent *event)
                 if (!m_enteredFromHighlight || !isVisible())
                     return;
                 if (QApplication::activePopupWidget()) {
-                    TGrabEnd::Await(this, [this] {
+                    GrabEndWaiter::Await(this, [this] {
                         if (m_enteredFromHighlight && isVisible() && PointerOutside())
                             ClosePopup();
                     });

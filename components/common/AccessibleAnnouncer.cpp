@@ -2,50 +2,50 @@
 
 #include "Announcer.h"
 
-TAccessibleAnnouncer::TAccessibleAnnouncer(TAnnouncer *announcer)
-    : QAccessibleObject(announcer), TSpokenText([announcer] { return announcer->News(); })
+AccessibleAnnouncer::AccessibleAnnouncer(Announcer *announcer)
+    : QAccessibleObject(announcer), SpokenText([announcer] { return announcer->News(); })
 {
 }
 
-void *TAccessibleAnnouncer::interface_cast(QAccessible::InterfaceType type)
+void *AccessibleAnnouncer::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleObject::interface_cast(type);
 }
 
-QAccessibleInterface *TAccessibleAnnouncer::parent() const
+QAccessibleInterface *AccessibleAnnouncer::parent() const
 {
     return QAccessible::queryAccessibleInterface(object()->parent());
 }
 
-QAccessibleInterface *TAccessibleAnnouncer::child(int) const
+QAccessibleInterface *AccessibleAnnouncer::child(int) const
 {
     return nullptr;
 }
 
-int TAccessibleAnnouncer::childCount() const
+int AccessibleAnnouncer::childCount() const
 {
     return 0;
 }
 
-int TAccessibleAnnouncer::indexOfChild(const QAccessibleInterface *) const
+int AccessibleAnnouncer::indexOfChild(const QAccessibleInterface *) const
 {
     return -1;
 }
 
-QString TAccessibleAnnouncer::text(QAccessible::Text t) const
+QString AccessibleAnnouncer::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? static_cast<const TAnnouncer *>(object())->News() : QString();
+    return t == QAccessible::Name ? static_cast<const Announcer *>(object())->News() : QString();
 }
 
-QAccessible::Role TAccessibleAnnouncer::role() const
+QAccessible::Role AccessibleAnnouncer::role() const
 {
     return QAccessible::Notification;
 }
 
 // A reader passes over an object without any state; this one is there, read only.
-QAccessible::State TAccessibleAnnouncer::state() const
+QAccessible::State AccessibleAnnouncer::state() const
 {
     QAccessible::State state;
     state.readOnly = true;

@@ -4,16 +4,16 @@
 
 #include <QAccessibleObject>
 
-class TAnnouncer;
+class Announcer;
 
 // What assistive technology sees of an announcer: a notification whose parent is its control,
-// without a place on the screen and not among the control's children (TAnnouncer says why), whose
+// without a place on the screen and not among the control's children (Announcer says why), whose
 // name and read-only text are the news last said.
-class TAccessibleAnnouncer : public QAccessibleObject, public TSpokenText
+class AccessibleAnnouncer : public QAccessibleObject, public SpokenText
 {
 public:
-    explicit TAccessibleAnnouncer(TAnnouncer *announcer);
-    Q_DISABLE_COPY_MOVE(TAccessibleAnnouncer)
+    explicit AccessibleAnnouncer(Announcer *announcer);
+    Q_DISABLE_COPY_MOVE(AccessibleAnnouncer)
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessibleInterface *parent() const override;

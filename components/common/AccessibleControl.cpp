@@ -4,12 +4,12 @@
 
 #include <QWidget>
 
-TAccessibleControl::TAccessibleControl(QWidget *control, QAccessible::Role role, std::function<void()> press)
+AccessibleControl::AccessibleControl(QWidget *control, QAccessible::Role role, std::function<void()> press)
     : QAccessibleWidget(control, role), m_press(std::move(press))
 {
 }
 
-QStringList TAccessibleControl::actionNames() const
+QStringList AccessibleControl::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
     if (m_press)
@@ -17,7 +17,7 @@ QStringList TAccessibleControl::actionNames() const
     return names;
 }
 
-void TAccessibleControl::doAction(const QString &actionName)
+void AccessibleControl::doAction(const QString &actionName)
 {
     if (!m_press || actionName != pressAction()) {
         QAccessibleWidget::doAction(actionName);

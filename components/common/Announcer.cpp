@@ -9,27 +9,27 @@ namespace {
 
 QAccessibleInterface *accessibleAnnouncer(const QString &, QObject *object)
 {
-    if (auto *announcer = qobject_cast<TAnnouncer *>(object))
-        return new TAccessibleAnnouncer(announcer);
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new AccessibleAnnouncer(announcer);
     return nullptr;
 }
 
 } // namespace
 
-TAnnouncer::TAnnouncer(QObject *control) : QObject(control)
+Announcer::Announcer(QObject *control) : QObject(control)
 {
     // Installing the same factory again is ignored.
     QAccessible::installFactory(accessibleAnnouncer);
 }
 
-void TAnnouncer::Say(const QString &news)
+void Announcer::Say(const QString &news)
 {
     m_news = news;
-    TSpokenText::Tell(this, news);
+    SpokenText::Tell(this, news);
     Q_EMIT Said(news);
 }
 
-TAnnouncer *TAnnouncer::Of(const QObject *control)
+Announcer *Announcer::Of(const QObject *control)
 {
-    return control ? control->findChild<TAnnouncer *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return control ? control->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }

@@ -13,13 +13,13 @@
 // reader moves its own focus to an object whose text it speaks, unless it cannot find the object
 // among its parent's children; so its focus stays on the control, and the next key's echo and the
 // reader's where-am-I are the control's, not the news's.
-class TAnnouncer : public QObject
+class Announcer : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TAnnouncer(QObject *control);
-    Q_DISABLE_COPY_MOVE(TAnnouncer)
+    explicit Announcer(QObject *control);
+    Q_DISABLE_COPY_MOVE(Announcer)
 
     // The news last said; empty before the first.
     QString News() const { return m_news; }
@@ -27,7 +27,7 @@ public:
     void Say(const QString &news);
 
     // The announcer that belongs to `control`, or none.
-    static TAnnouncer *Of(const QObject *control);
+    static Announcer *Of(const QObject *control);
 
 Q_SIGNALS:
     // Each news said, whether a screen reader listens or not.

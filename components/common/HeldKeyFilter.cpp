@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-bool THeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
+bool HeldKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || event->spontaneous() || !qobject_cast<QMenu *>(watched))
         return false;

@@ -11,7 +11,7 @@
 // reader is slowest right after a window opened or closed, when it reads the new window, so the
 // first menu opened then was announced and closed at once. A modifier press that arrives late
 // in a menu is the start of the chord that opened it and is dropped.
-class THeldKeyFilter : public QObject
+class HeldKeyFilter : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "SingleLineText.h"
 
-QString TSingleLineText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+QString SingleLineText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                           int *endOffset) const
 {
     if (boundaryType != QAccessible::LineBoundary)
@@ -9,7 +9,7 @@ QString TSingleLineText::textBeforeOffset(int offset, QAccessible::TextBoundaryT
     return {};
 }
 
-QString TSingleLineText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+QString SingleLineText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                          int *endOffset) const
 {
     if (boundaryType != QAccessible::LineBoundary)
@@ -18,7 +18,7 @@ QString TSingleLineText::textAfterOffset(int offset, QAccessible::TextBoundaryTy
     return {};
 }
 
-QString TSingleLineText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+QString SingleLineText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                       int *endOffset) const
 {
     if (boundaryType != QAccessible::LineBoundary)

@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QRect>
 
-TSpokenText::TSpokenText(std::function<QString()> text) : m_text(std::move(text)) {}
+SpokenText::SpokenText(std::function<QString()> text) : m_text(std::move(text)) {}
 
-void TSpokenText::Tell(QObject *object, const QString &text)
+void SpokenText::Tell(QObject *object, const QString &text)
 {
     if (!QAccessible::isActive() || text.isEmpty())
         return;
@@ -13,31 +13,31 @@ void TSpokenText::Tell(QObject *object, const QString &text)
     QAccessible::updateAccessibility(&told);
 }
 
-void TSpokenText::selection(int selectionIndex, int *startOffset, int *endOffset) const
+void SpokenText::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;
     *endOffset = selectionIndex == 0 ? characterCount() : 0;
 }
 
-int TSpokenText::selectionCount() const
+int SpokenText::selectionCount() const
 {
     return characterCount() > 0 ? 1 : 0;
 }
 
-void TSpokenText::addSelection(int, int) {}
+void SpokenText::addSelection(int, int) {}
 
-void TSpokenText::removeSelection(int) {}
+void SpokenText::removeSelection(int) {}
 
-void TSpokenText::setSelection(int, int, int) {}
+void SpokenText::setSelection(int, int, int) {}
 
-int TSpokenText::cursorPosition() const
+int SpokenText::cursorPosition() const
 {
     return 0;
 }
 
-void TSpokenText::setCursorPosition(int) {}
+void SpokenText::setCursorPosition(int) {}
 
-QString TSpokenText::text(int startOffset, int endOffset) const
+QString SpokenText::text(int startOffset, int endOffset) const
 {
     const QString whole = m_text();
     // The whole text is asked for with an end of -1.
@@ -48,24 +48,24 @@ QString TSpokenText::text(int startOffset, int endOffset) const
     return whole.mid(startOffset, endOffset - startOffset);
 }
 
-int TSpokenText::characterCount() const
+int SpokenText::characterCount() const
 {
     return int(m_text().size());
 }
 
-QRect TSpokenText::characterRect(int) const
+QRect SpokenText::characterRect(int) const
 {
     return {};
 }
 
-int TSpokenText::offsetAtPoint(const QPoint &) const
+int SpokenText::offsetAtPoint(const QPoint &) const
 {
     return -1;
 }
 
-void TSpokenText::scrollToSubstring(int, int) {}
+void SpokenText::scrollToSubstring(int, int) {}
 
-QString TSpokenText::attributes(int, int *startOffset, int *endOffset) const
+QString SpokenText::attributes(int, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;
     *endOffset = characterCount();

@@ -12,11 +12,11 @@ class QObject;
 // reader hears a text insertion into the focused control when the inserted text is its selected
 // text, while a name or description change reaches it without the new words. Tell() sends such an
 // insertion.
-class TSpokenText : public TSingleLineText
+class SpokenText : public SingleLineText
 {
 public:
-    explicit TSpokenText(std::function<QString()> text);
-    Q_DISABLE_COPY_MOVE(TSpokenText)
+    explicit SpokenText(std::function<QString()> text);
+    Q_DISABLE_COPY_MOVE(SpokenText)
 
     // Has `object`'s accessible text heard again: an insertion of `text` at its start.
     static void Tell(QObject *object, const QString &text);

@@ -2,15 +2,15 @@
 
 #include "JumperControl.h"
 
-TAccessibleJumper::TAccessibleJumper(TJumperControl *jumper)
-    : TAccessibleControl(jumper, QAccessible::Button, [jumper] { jumper->Press(); }),
-      TSpokenText([jumper] { return jumper->accessibleName(); })
+AccessibleJumper::AccessibleJumper(JumperControl *jumper)
+    : AccessibleControl(jumper, QAccessible::Button, [jumper] { jumper->Press(); }),
+      SpokenText([jumper] { return jumper->accessibleName(); })
 {
 }
 
-void *TAccessibleJumper::interface_cast(QAccessible::InterfaceType type)
+void *AccessibleJumper::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
-    return TAccessibleControl::interface_cast(type);
+    return AccessibleControl::interface_cast(type);
 }

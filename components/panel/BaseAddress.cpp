@@ -18,13 +18,13 @@ namespace {
 QAccessibleInterface *accessibleSwitch(const QString &, QObject *object)
 {
     if (auto *address = qobject_cast<TBaseAddress *>(object))
-        return new TAccessibleControl(address, QAccessible::Graphic);
+        return new AccessibleControl(address, QAccessible::Graphic);
     return nullptr;
 }
 
 } // namespace
 
-TBaseAddress::TBaseAddress(QWidget *parent) : TOrientedControl(parent)
+TBaseAddress::TBaseAddress(QWidget *parent) : OrientedControl(parent)
 {
     // Installing the same factory again is ignored.
     QAccessible::installFactory(accessibleSwitch);

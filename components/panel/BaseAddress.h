@@ -10,7 +10,7 @@
 // It is given the address as hexadecimal text and keeps only the bits its switches set.
 // Assistive technology hears it as "<Caption>, " followed by the address it shows, described by
 // the knobs' positions in words, which are its tooltip too.
-class TBaseAddress : public TOrientedControl
+class TBaseAddress : public OrientedControl
 {
     Q_OBJECT
     Q_PROPERTY(QColor SwitchColor READ SwitchColor WRITE setSwitchColor)

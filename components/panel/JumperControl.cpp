@@ -15,54 +15,54 @@ namespace {
 
 QAccessibleInterface *accessibleJumper(const QString &, QObject *object)
 {
-    if (auto *jumper = qobject_cast<TJumperControl *>(object))
-        return new TAccessibleJumper(jumper);
+    if (auto *jumper = qobject_cast<JumperControl *>(object))
+        return new AccessibleJumper(jumper);
     return nullptr;
 }
 
 } // namespace
 
-TJumperControl::TJumperControl(QWidget *parent) : TOrientedControl(parent)
+JumperControl::JumperControl(QWidget *parent) : OrientedControl(parent)
 {
     // Installing the same factory again is ignored.
     QAccessible::installFactory(accessibleJumper);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void TJumperControl::setBaseColor(const QColor &value)
+void JumperControl::setBaseColor(const QColor &value)
 {
     storeAndRepaint(this, baseColor, value);
 }
 
-void TJumperControl::setPinColor(const QColor &value)
+void JumperControl::setPinColor(const QColor &value)
 {
     storeAndRepaint(this, pinColor, value);
 }
 
-void TJumperControl::setJumperColor(const QColor &value)
+void JumperControl::setJumperColor(const QColor &value)
 {
     storeAndRepaint(this, jumperColor, value);
 }
 
-void TJumperControl::setBorderStyle(Orientation::TBorderStyle value)
+void JumperControl::setBorderStyle(Orientation::TBorderStyle value)
 {
     storeAndRepaint(this, borderStyle, value);
 }
 
-void TJumperControl::Press()
+void JumperControl::Press()
 {
     Click();
     Q_EMIT OnClick(this);
 }
 
-void TJumperControl::mousePressEvent(QMouseEvent *event)
+void JumperControl::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         leftPressed = true;
     event->accept();
 }
 
-void TJumperControl::mouseReleaseEvent(QMouseEvent *event)
+void JumperControl::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -74,16 +74,16 @@ void TJumperControl::mouseReleaseEvent(QMouseEvent *event)
 
 // The second press of a double click arrives as this event instead of a press, and its release
 // must not count as a click. Should a platform send the press first as well, it is dropped here.
-void TJumperControl::mouseDoubleClickEvent(QMouseEvent *event)
+void JumperControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     leftPressed = false;
     event->accept();
 }
 
-void TJumperControl::keyPressEvent(QKeyEvent *event)
+void JumperControl::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
-        TOrientedControl::keyPressEvent(event);
+        OrientedControl::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -91,9 +91,9 @@ void TJumperControl::keyPressEvent(QKeyEvent *event)
         ErrorReport::guard([&] { Press(); });
 }
 
-void TJumperControl::paintEvent(QPaintEvent *event)
+void JumperControl::paintEvent(QPaintEvent *event)
 {
-    TOrientedControl::paintEvent(event);
+    OrientedControl::paintEvent(event);
     if (!hasFocus())
         return;
     QPainter painter(this);

@@ -13,7 +13,7 @@
 // A jumper is a Tab stop, and Space is its click, so the card can be set from the keyboard.
 // A click of the pointer takes no focus: the drawing only changes where the keyboard is, by a
 // focus mark around the control that has the focus.
-class TJumperControl : public TOrientedControl
+class JumperControl : public OrientedControl
 {
     Q_OBJECT
     Q_PROPERTY(QColor BaseColor READ BaseColor WRITE setBaseColor)
@@ -22,7 +22,7 @@ class TJumperControl : public TOrientedControl
     Q_PROPERTY(Orientation::TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
 
 public:
-    Q_DISABLE_COPY_MOVE(TJumperControl)
+    Q_DISABLE_COPY_MOVE(JumperControl)
 
     QColor BaseColor() const { return baseColor; }
     void setBaseColor(const QColor &value);
@@ -40,7 +40,7 @@ Q_SIGNALS:
     void OnClick(QObject *Sender);
 
 protected:
-    explicit TJumperControl(QWidget *parent);
+    explicit JumperControl(QWidget *parent);
 
     // Moves the state on for a user's click.
     virtual void Click() = 0;

@@ -30,17 +30,17 @@ QTransform turn(int wb, int hb, Orientation::TOrientationType orientation)
 
 } // namespace
 
-TOrientedControl::TOrientedControl(QWidget *parent) : QWidget(parent)
+OrientedControl::OrientedControl(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Orientation::TOrientationType TOrientedControl::Orientation() const
+Orientation::TOrientationType OrientedControl::Orientation() const
 {
     return orientation;
 }
 
-void TOrientedControl::setOrientation(Orientation::TOrientationType value)
+void OrientedControl::setOrientation(Orientation::TOrientationType value)
 {
     if (value == orientation)
         return;
@@ -50,7 +50,7 @@ void TOrientedControl::setOrientation(Orientation::TOrientationType value)
     update();
 }
 
-void TOrientedControl::setCaption(const QString &value)
+void OrientedControl::setCaption(const QString &value)
 {
     if (value == caption)
         return;
@@ -62,7 +62,7 @@ void TOrientedControl::setCaption(const QString &value)
 // given, so an unchanged one is not set again. A screen reader on Linux gets that news without
 // the new words, so the control that has the focus (a jumper toggled by Space) also tells its new
 // name as its text.
-void TOrientedControl::UpdateAccessibleName()
+void OrientedControl::UpdateAccessibleName()
 {
     const QString state = StateText();
     const QString name =
@@ -71,17 +71,17 @@ void TOrientedControl::UpdateAccessibleName()
         return;
     setAccessibleName(name);
     if (hasFocus())
-        TSpokenText::Tell(this, name);
+        SpokenText::Tell(this, name);
 }
 
-QColor TOrientedControl::faceBackground() const
+QColor OrientedControl::faceBackground() const
 {
     if (IsClass(parentWidget(), "TRadioPanel"))
         return static_cast<const TRadioPanel *>(parentWidget())->Color();
     return clBtnFace();
 }
 
-void TOrientedControl::PaintFace(QPainter &painter, qreal scale) const
+void OrientedControl::PaintFace(QPainter &painter, qreal scale) const
 {
     const QSize faceSize = Orientation::isVertical(orientation) ? size().transposed() : size();
     if (faceSize.isEmpty())
@@ -107,7 +107,7 @@ void TOrientedControl::PaintFace(QPainter &painter, qreal scale) const
     painter.restore();
 }
 
-void TOrientedControl::paintEvent(QPaintEvent *)
+void OrientedControl::paintEvent(QPaintEvent *)
 {
     ErrorReport::guard([&] {
         {

@@ -17,14 +17,14 @@ class QPainter;
 //
 // Assistive technology hears the control by its accessible name: the Caption, what the control
 // is ("Bias jumper"), then its state in words ("Bias jumper, closed"), kept current.
-class TOrientedControl : public QWidget
+class OrientedControl : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(Orientation::TOrientationType Orientation READ Orientation WRITE setOrientation)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 
 public:
-    Q_DISABLE_COPY_MOVE(TOrientedControl)
+    Q_DISABLE_COPY_MOVE(OrientedControl)
 
     Orientation::TOrientationType Orientation() const;
     void setOrientation(Orientation::TOrientationType value);
@@ -41,7 +41,7 @@ public:
     void PaintFace(QPainter &painter, qreal scale = 1.0) const;
 
 protected:
-    explicit TOrientedControl(QWidget *parent);
+    explicit OrientedControl(QWidget *parent);
 
     // Draws the face in its up layout on `canvas`; `face` is its size, already turned for the
     // orientation.

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-TThreeJumper::TThreeJumper(QWidget *parent) : TJumperControl(parent)
+TThreeJumper::TThreeJumper(QWidget *parent) : JumperControl(parent)
 {
     resize(43, 18);
     UpdateAccessibleName();

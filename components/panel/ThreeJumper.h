@@ -7,7 +7,7 @@
 // left and right only when the open position is not allowed). Assistive technology hears it
 // as "<Caption>, " followed by the words for the shunt's position (OpenText, LeftText,
 // RightText), so a page can name the positions by what they select ("IRQ 5, port B").
-class TThreeJumper : public TJumperControl
+class TThreeJumper : public JumperControl
 {
     Q_OBJECT
     Q_PROPERTY(Orientation::TJumperState JumperState READ JumperState WRITE setJumperState)

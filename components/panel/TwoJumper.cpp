@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-TTwoJumper::TTwoJumper(QWidget *parent) : TJumperControl(parent)
+TTwoJumper::TTwoJumper(QWidget *parent) : JumperControl(parent)
 {
     resize(34, 18);
     UpdateAccessibleName();

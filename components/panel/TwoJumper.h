@@ -6,7 +6,7 @@
 // A click reverses it; on a radio panel whose radio group is on, the click then makes it the
 // panel's only closed jumper. Assistive technology hears it as "<Caption>, closed" or
 // "<Caption>, open".
-class TTwoJumper : public TJumperControl
+class TTwoJumper : public JumperControl
 {
     Q_OBJECT
     Q_PROPERTY(bool Closed READ Closed WRITE setClosed)

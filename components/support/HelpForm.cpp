@@ -39,7 +39,7 @@ QList<QWidget *> controlsOf(QWidget *window)
 QAccessibleInterface *accessibleHelp(const QString &, QObject *object)
 {
     if (auto *help = qobject_cast<THelpForm *>(object))
-        return new TAccessibleControl(help, QAccessible::Dialog);
+        return new AccessibleControl(help, QAccessible::Dialog);
     return nullptr;
 }
 

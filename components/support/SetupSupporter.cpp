@@ -44,7 +44,7 @@ void bringToFront(QWidget *window)
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QObject *owner)
-    : QObject(owner), m_timer(new QTimer(this)), m_driverLibrary(&TDriverLibrary::Process())
+    : QObject(owner), m_timer(new QTimer(this)), m_driverLibrary(&DriverLibrary::Process())
 {
     m_timer->setObjectName(QStringLiteral("SupportTimer"));
     connect(m_timer, &QTimer::timeout, this, &TSetupSupporter::TimerTick);
@@ -143,9 +143,9 @@ void TSetupSupporter::setCalibButtons(const QList<TCalibButton> &records)
     m_calibButtons = records;
 }
 
-void TSetupSupporter::setDriverLibrary(TDriverLibrary *library)
+void TSetupSupporter::setDriverLibrary(DriverLibrary *library)
 {
-    m_driverLibrary = library ? library : &TDriverLibrary::Process();
+    m_driverLibrary = library ? library : &DriverLibrary::Process();
 }
 
 SupportTexts::Settings TSetupSupporter::Settings() const
@@ -253,7 +253,7 @@ void TSetupSupporter::BuildCardsList(const SupportTexts::Settings &settings, QLa
     QPlainTextEdit *memo = m_pciForm->PCIMemo();
     m_driverLibrary->LoadDriverLibrary();
     if (!m_driverLibrary->DriverAvailable()) {
-        memo->setPlainText(SupportTexts::NoDriverText(TDriverLibrary::FileName()));
+        memo->setPlainText(SupportTexts::NoDriverText(DriverLibrary::FileName()));
         header->setText(SupportTexts::NoDriverTitle(settings));
         return;
     }

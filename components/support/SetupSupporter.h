@@ -11,7 +11,7 @@
 
 class QLabel;
 class QTimer;
-class TDriverLibrary;
+class DriverLibrary;
 class THelpForm;
 class TPCIForm;
 class TTechForm;
@@ -93,7 +93,7 @@ public:
     void setCalibButtons(const QList<TCalibButton> &records);
 
     // The binding that lists installed cards; the process's own unless a host gives another.
-    void setDriverLibrary(TDriverLibrary *library);
+    void setDriverLibrary(DriverLibrary *library);
 
     bool Calibrating() const { return m_calibrating; }
 
@@ -151,5 +151,5 @@ private:
     QPointer<THelpForm> m_helpForm;
     QPointer<TTechForm> m_techForm;
     QList<TCalibButton> m_calibButtons;
-    TDriverLibrary *m_driverLibrary;
+    DriverLibrary *m_driverLibrary;
 };

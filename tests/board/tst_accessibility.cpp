@@ -192,11 +192,11 @@ void TestAccessibility::pressIsTheUsersClick()
     QFETCH(QByteArray, className);
     QFETCH(Writes, writes);
     QFETCH(QStringList, namesSeenByOnClick);
-    auto *jumper = static_cast<TJumperControl *>(newControl(className, host.get()));
+    auto *jumper = static_cast<JumperControl *>(newControl(className, host.get()));
     for (const auto &[property, value] : writes)
         QVERIFY2(jumper->setProperty(property, value), property);
     QStringList seen;
-    connect(jumper, &TJumperControl::OnClick, this, [&](QObject *Sender) {
+    connect(jumper, &JumperControl::OnClick, this, [&](QObject *Sender) {
         QCOMPARE(Sender, jumper);
         seen << nameOf(jumper);
     });
@@ -227,7 +227,7 @@ void TestAccessibility::disabledJumperIgnoresAPress()
 {
     auto *jumper = new TTwoJumper(host.get());
     jumper->setEnabled(false);
-    QSignalSpy clicks(jumper, &TJumperControl::OnClick);
+    QSignalSpy clicks(jumper, &JumperControl::OnClick);
     press(jumper);
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(jumper->Closed(), false);

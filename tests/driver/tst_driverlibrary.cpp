@@ -52,7 +52,7 @@ const char *const documentedNames[] = {
 
 QString copyInto(const QTemporaryDir &dir, const char *builtLibrary)
 {
-    const QString path = dir.filePath(TDriverLibrary::FileName());
+    const QString path = dir.filePath(DriverLibrary::FileName());
     if (!QFile::copy(QString::fromUtf8(builtLibrary), path))
         return QString();
     return path;
@@ -93,8 +93,8 @@ private Q_SLOTS:
 
 void TestDriverLibrary::fileNameOnThisPlatform()
 {
-    QCOMPARE(TDriverLibrary::FileName(), QStringLiteral("libQRNWDM.so"));
-    QCOMPARE(TDriverLibrary::EntryPointCount, std::size(documentedNames));
+    QCOMPARE(DriverLibrary::FileName(), QStringLiteral("libQRNWDM.so"));
+    QCOMPARE(DriverLibrary::EntryPointCount, std::size(documentedNames));
 }
 
 void TestDriverLibrary::bindsEveryNameInOrder()
@@ -102,7 +102,7 @@ void TestDriverLibrary::bindsEveryNameInOrder()
     QTemporaryDir dir;
     const QString path = copyInto(dir, STANDIN_LIBRARY);
     QVERIFY(!path.isEmpty());
-    TDriverLibrary binding(dir.path());
+    DriverLibrary binding(dir.path());
     QVERIFY(!binding.DriverAvailable());
     QCOMPARE(binding.GetNumCards(), 0);
 
@@ -124,15 +124,15 @@ void TestDriverLibrary::oneMissingNameMeansUnavailable()
     const QString path = copyInto(dir, STANDIN_LACKING_LIBRARY);
     QVERIFY(!path.isEmpty());
     setCardCount(path, 4);
-    TDriverLibrary binding(dir.path());
+    DriverLibrary binding(dir.path());
     binding.LoadDriverLibrary();
 
     QVERIFY(!binding.DriverAvailable());
     QCOMPARE(binding.GetNumCards(), 0);
-    const std::size_t last = TDriverLibrary::EntryPointCount - 1;
+    const std::size_t last = DriverLibrary::EntryPointCount - 1;
     QVERIFY(!binding.EntryPoint(last));
     for (std::size_t index = 0; index < last; ++index)
-        QVERIFY2(binding.EntryPoint(index), TDriverLibrary::EntryPointNames[index]);
+        QVERIFY2(binding.EntryPoint(index), DriverLibrary::EntryPointNames[index]);
 
     // Asking again resolves everything again, with the same outcome.
     binding.LoadDriverLibrary();
@@ -143,7 +143,7 @@ void TestDriverLibrary::oneMissingNameMeansUnavailable()
 void TestDriverLibrary::failedBindIsRetriedFromScratch()
 {
     QTemporaryDir dir;
-    TDriverLibrary binding(dir.path());
+    DriverLibrary binding(dir.path());
     binding.LoadDriverLibrary();
     QVERIFY(!binding.DriverAvailable());
     QVERIFY(!binding.EntryPoint(0));
@@ -164,7 +164,7 @@ void TestDriverLibrary::boundLibraryIsKept()
     const QString path = copyInto(dir, STANDIN_LIBRARY);
     QVERIFY(!path.isEmpty());
     setCardCount(path, 5);
-    TDriverLibrary binding(dir.path());
+    DriverLibrary binding(dir.path());
     binding.LoadDriverLibrary();
     QVERIFY(binding.DriverAvailable());
     const QFunctionPointer count = binding.EntryPoint(0);
@@ -181,12 +181,12 @@ void TestDriverLibrary::programDirectoryComesFirst()
 {
     // The build puts a copy of the stand-in beside this test's executable.
     const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(TDriverLibrary::FileName());
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(DriverLibrary::FileName());
     QVERIFY2(QFile::exists(besideProgram), qPrintable(besideProgram));
     setCardCount(besideProgram, 7);
 
-    TDriverLibrary &binding = TDriverLibrary::Process();
-    QCOMPARE(&binding, &TDriverLibrary::Process());
+    DriverLibrary &binding = DriverLibrary::Process();
+    QCOMPARE(&binding, &DriverLibrary::Process());
     binding.LoadDriverLibrary();
     QVERIFY(binding.DriverAvailable());
     QCOMPARE(binding.GetNumCards(), 7);
@@ -201,7 +201,7 @@ void TestDriverLibrary::currentDirectoryIsNeverSearched()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(working.path()));
 
-    TDriverLibrary binding(emptyProgramDir.path());
+    DriverLibrary binding(emptyProgramDir.path());
     binding.LoadDriverLibrary();
     const bool available = binding.DriverAvailable();
     QDir::setCurrent(previous);
@@ -216,11 +216,11 @@ void TestDriverLibrary::bareNameUsesTheSystemSearch()
         QSKIP("needs the stand-in on the system's library search path (test tst_driverlibrary_systemsearch)");
 
     QTemporaryDir emptyProgramDir;
-    TDriverLibrary binding(emptyProgramDir.path());
+    DriverLibrary binding(emptyProgramDir.path());
     binding.LoadDriverLibrary();
     QVERIFY(binding.DriverAvailable());
     QCOMPARE(loadedFrom(binding.EntryPoint(0)),
-             QFileInfo(QDir(searchDir).absoluteFilePath(TDriverLibrary::FileName())).canonicalFilePath());
+             QFileInfo(QDir(searchDir).absoluteFilePath(DriverLibrary::FileName())).canonicalFilePath());
 }
 
 QTEST_GUILESS_MAIN(TestDriverLibrary)

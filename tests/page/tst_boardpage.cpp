@@ -1,6 +1,6 @@
 #include "BoardHighlight.h"
 #include "BoardImage.h"
-#include "GrabEnd.h"
+#include "GrabEndWaiter.h"
 #include "HelpForm.h"
 #include "PopupForm.h"
 #include "SetupSupporter.h"
@@ -274,7 +274,7 @@ void TestBoardPage::endOfAGrabDecidesWhetherTheRingWasLeft()
     QVERIFY(grab);
     QVERIFY2(popup->isVisible(), "the leave reported at the grab closed the popup");
     // The ring learns of the grab once the turn that opened it is over, and then waits for its end.
-    QTRY_VERIFY(site->findChild<TGrabEnd *>(QString(), Qt::FindDirectChildrenOnly));
+    QTRY_VERIFY(site->findChild<GrabEndWaiter *>(QString(), Qt::FindDirectChildrenOnly));
     QVERIFY(popup->isVisible());
     if (!pointerStays)
         QCursor::setPos(form->mapToGlobal(QPoint(5, 740)));
@@ -283,7 +283,7 @@ void TestBoardPage::endOfAGrabDecidesWhetherTheRingWasLeft()
 
     if (pointerStays) {
         // The ring looks where the pointer is once the grab has gone, and then stops waiting.
-        QTRY_VERIFY(!site->findChild<TGrabEnd *>(QString(), Qt::FindDirectChildrenOnly));
+        QTRY_VERIFY(!site->findChild<GrabEndWaiter *>(QString(), Qt::FindDirectChildrenOnly));
         QVERIFY(popup->isVisible());
         QVERIFY(site->Lit());
         QVERIFY(!site->Pinned());

@@ -74,8 +74,8 @@ QString selectedOf(QObject *object)
 // Each news said by `control`'s announcer from now on.
 std::unique_ptr<QSignalSpy> newsOf(QObject *control)
 {
-    TAnnouncer *announcer = TAnnouncer::Of(control);
-    return announcer ? std::make_unique<QSignalSpy>(announcer, &TAnnouncer::Said) : nullptr;
+    Announcer *announcer = Announcer::Of(control);
+    return announcer ? std::make_unique<QSignalSpy>(announcer, &Announcer::Said) : nullptr;
 }
 
 QStringList said(const QSignalSpy &spy)
@@ -294,7 +294,7 @@ void TestKeyboard::typedAddressIsToldWithItsSwitchPositions()
         return;
     // The news is read whole and all selected, from an object whose parent is the field; the field
     // does not count it among its children, so a reader's focus stays on the field.
-    TAnnouncer *announcer = TAnnouncer::Of(page().BaseEdit);
+    Announcer *announcer = Announcer::Of(page().BaseEdit);
     QVERIFY(announcer);
     QCOMPARE(lineOf(announcer), news.last());
     QCOMPARE(selectedOf(announcer), news.last());
@@ -357,7 +357,7 @@ void TestKeyboard::typedTextIsHeardWithTheJumpersItMoves()
         QVERIFY2(after.contains(jumper->accessibleName()), qPrintable(after));
     // ... told as news right after the key, and not again for more text that names no choice.
     QCOMPARE(said(*heard), QStringList{after});
-    QCOMPARE(selectedOf(TAnnouncer::Of(field)), after);
+    QCOMPARE(selectedOf(Announcer::Of(field)), after);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
     QCOMPARE(said(*heard), QStringList{after});
     // Text that names a choice moves the jumpers again, and that is told too.

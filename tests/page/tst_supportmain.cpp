@@ -30,8 +30,8 @@ TSetupSupporter *supporterOf(TMainForm &form)
 bool driverLoaded()
 {
     const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(TDriverLibrary::FileName());
-    for (const QString &name : {besideProgram, TDriverLibrary::FileName()}) {
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(DriverLibrary::FileName());
+    for (const QString &name : {besideProgram, DriverLibrary::FileName()}) {
         if (void *handle = dlopen(QFile::encodeName(name).constData(), RTLD_NOW | RTLD_NOLOAD)) {
             dlclose(handle);
             return true;

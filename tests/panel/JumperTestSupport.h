@@ -84,13 +84,13 @@ inline void addSharedPropertyRows()
 
 // For a row of that table on a jumper shown in `host`: writing the current value repaints
 // nothing, writing the other one repaints and stores it, and neither write fires OnClick.
-inline void checkWriteRepaintsOnlyOnChange(QWidget *host, TJumperControl *jumper)
+inline void checkWriteRepaintsOnlyOnChange(QWidget *host, JumperControl *jumper)
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, current);
     QFETCH(QVariant, other);
     FaceTest::PaintCounter paints(jumper);
-    QSignalSpy clicks(jumper, &TJumperControl::OnClick);
+    QSignalSpy clicks(jumper, &JumperControl::OnClick);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
     QTRY_VERIFY(paints.count() > 0);
@@ -109,7 +109,7 @@ inline void checkWriteRepaintsOnlyOnChange(QWidget *host, TJumperControl *jumper
 }
 
 // The face as the jumper paints it for any painter, with no focus mark.
-inline QImage bareFace(const TJumperControl *jumper)
+inline QImage bareFace(const JumperControl *jumper)
 {
     QImage face(jumper->size(), QImage::Format_RGB32);
     QPainter painter(&face);
@@ -120,7 +120,7 @@ inline QImage bareFace(const TJumperControl *jumper)
 // The jumper in `host` from the keyboard: Tab reaches it, a click of the pointer does not give it
 // the focus, Space is its click (once per press, not with Ctrl held, not on the key's repeat),
 // and the focus adds a mark to the drawing only while the jumper has it.
-inline void checkKeyboardClick(QWidget *host, TJumperControl *jumper)
+inline void checkKeyboardClick(QWidget *host, JumperControl *jumper)
 {
     auto *before = new QWidget(host);
     before->setFocusPolicy(Qt::StrongFocus);
@@ -130,7 +130,7 @@ inline void checkKeyboardClick(QWidget *host, TJumperControl *jumper)
     QVERIFY(QTest::qWaitForWindowExposed(host));
     QApplication::setActiveWindow(host);
     QTRY_VERIFY(host->isActiveWindow());
-    QSignalSpy clicks(jumper, &TJumperControl::OnClick);
+    QSignalSpy clicks(jumper, &JumperControl::OnClick);
 
     before->setFocus(Qt::OtherFocusReason);
     QTest::mouseClick(jumper, Qt::LeftButton, {}, QPoint(5, 5));

@@ -26,7 +26,7 @@ constexpr QRgb Green = 0xFF008000;
 // The switch's knobs in a colour of their own, apart from the white letters.
 constexpr QRgb Orange = 0xFFFF8000;
 
-using MakeControl = std::function<TOrientedControl *(QWidget *parent)>;
+using MakeControl = std::function<OrientedControl *(QWidget *parent)>;
 
 // The bounding boxes of the patches of `colour` in `image` that cover at least `minimumArea`
 // pixels. Pixels touching at a corner belong together, as the steps of a one-pixel outline do.
@@ -178,7 +178,7 @@ void TestFaceDensity::drawnAtTheDensity()
     QFETCH(MakeControl, make);
     QFETCH(qreal, scale);
     QFETCH(QList<QRgb>, shapeColours);
-    TOrientedControl *control = make(window.get());
+    OrientedControl *control = make(window.get());
 
     const QImage single = rendered(control, 1);
     QCOMPARE(single, FaceTest::shot(control));

@@ -232,7 +232,7 @@ void TestSheetDrawing::controlsAreDrawnAsTheyMustBeSet()
 
     // The controls stand on a widget of their own, never shown: the sheet draws them from state.
     QWidget panel;
-    TOrientedControl *control = nullptr;
+    OrientedControl *control = nullptr;
     if (kind == QLatin1String("two")) {
         auto *jumper = new TTwoJumper(&panel);
         jumper->setClosed(state != 0);

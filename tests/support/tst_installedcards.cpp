@@ -33,7 +33,7 @@ class StandInDirectory
 {
 public:
     explicit StandInDirectory(const char *builtLibrary = STANDIN_LIBRARY)
-        : m_path(m_dir.filePath(TDriverLibrary::FileName())), m_binding(m_dir.path())
+        : m_path(m_dir.filePath(DriverLibrary::FileName())), m_binding(m_dir.path())
     {
         QFile::copy(QString::fromUtf8(builtLibrary), m_path);
     }
@@ -61,12 +61,12 @@ public:
     }
 
     void removeLibrary() { QFile::remove(m_path); }
-    TDriverLibrary *binding() { return &m_binding; }
+    DriverLibrary *binding() { return &m_binding; }
 
 private:
     QTemporaryDir m_dir;
     QString m_path;
-    TDriverLibrary m_binding;
+    DriverLibrary m_binding;
 };
 
 QString header(QMainWindow *window)

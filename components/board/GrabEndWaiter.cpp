@@ -1,4 +1,4 @@
-#include "GrabEnd.h"
+#include "GrabEndWaiter.h"
 
 #include "ErrorReport.h"
 
@@ -7,39 +7,39 @@
 #include <QTimer>
 #include <QWidget>
 
-void TGrabEnd::Await(QWidget *watcher, std::function<void()> check)
+void GrabEndWaiter::Await(QWidget *watcher, std::function<void()> check)
 {
     QWidget *grab = QApplication::activePopupWidget();
     if (!watcher || !grab)
         return;
-    for (const TGrabEnd *waiting : watcher->findChildren<TGrabEnd *>(Qt::FindDirectChildrenOnly)) {
+    for (const GrabEndWaiter *waiting : watcher->findChildren<GrabEndWaiter *>(Qt::FindDirectChildrenOnly)) {
         if (waiting->m_grab == grab)
             return;
     }
-    new TGrabEnd(watcher, grab, std::move(check));
+    new GrabEndWaiter(watcher, grab, std::move(check));
 }
 
-TGrabEnd::TGrabEnd(QWidget *watcher, QWidget *grab, std::function<void()> check)
+GrabEndWaiter::GrabEndWaiter(QWidget *watcher, QWidget *grab, std::function<void()> check)
     : QObject(watcher), m_grab(grab), m_check(std::move(check))
 {
     grab->installEventFilter(this);
-    connect(grab, &QObject::destroyed, this, &TGrabEnd::GrabHidden);
+    connect(grab, &QObject::destroyed, this, &GrabEndWaiter::GrabHidden);
 }
 
-TGrabEnd::~TGrabEnd()
+GrabEndWaiter::~GrabEndWaiter()
 {
     if (m_grab)
         m_grab->removeEventFilter(this);
 }
 
-bool TGrabEnd::eventFilter(QObject *watched, QEvent *event)
+bool GrabEndWaiter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grab && event->type() == QEvent::Hide)
         GrabHidden();
     return false;
 }
 
-void TGrabEnd::GrabHidden()
+void GrabEndWaiter::GrabHidden()
 {
     if (m_grab)
         m_grab->removeEventFilter(this);

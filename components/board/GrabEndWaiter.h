@@ -10,7 +10,7 @@ class QWidget;
 // While a menu or a dropped-down list holds the pointer, the window system reports leaves the
 // pointer has not made, and none when it really leaves. A widget that had to disregard such a
 // leave awaits the end of the grab here and then looks again where the pointer is.
-class TGrabEnd : public QObject
+class GrabEndWaiter : public QObject
 {
     Q_OBJECT
 
@@ -19,14 +19,14 @@ public:
     // when none holds it now. A watcher that already awaits the same grab is not added twice.
     static void Await(QWidget *watcher, std::function<void()> check);
 
-    ~TGrabEnd() override;
-    Q_DISABLE_COPY_MOVE(TGrabEnd)
+    ~GrabEndWaiter() override;
+    Q_DISABLE_COPY_MOVE(GrabEndWaiter)
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TGrabEnd(QWidget *watcher, QWidget *grab, std::function<void()> check);
+    GrabEndWaiter(QWidget *watcher, QWidget *grab, std::function<void()> check);
     void GrabHidden();
 
     QPointer<QWidget> m_grab;
