@@ -22,6 +22,7 @@
 #include "ToolWindowsOffTaskbar.h"
 #include "WindowFrame.h"
 #include "WindowManager.h"
+#include "WorkAreaKeeper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ TMainForm::TMainForm(QWidget *parent)
     ui->setupUi(this);
     qApp->installEventFilter(new ToolWindowsOffTaskbar(this));
     qApp->installEventFilter(new HeldKeyFilter(this));
+    new WorkAreaKeeper(this);
     layoutSize = size();
     normalFrameSettle = new QTimer(this);
     normalFrameSettle->setSingleShot(true);
@@ -97,7 +99,8 @@ void TMainForm::paintEvent(QPaintEvent *event)
 
 void TMainForm::ShowMaximizedOnWorkArea()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    // The screen the window is on (the primary one unless the window was put elsewhere).
+    const QScreen *screen = this->screen();
     if (!screen) {
         showMaximized();
         return;
@@ -128,7 +131,7 @@ void TMainForm::changeEvent(QEvent *event)
         // The window still has its maximised place here; the window manager's restore and the
         // frame it puts around the restored window come after this change (event()). The work
         // area is read again: a desktop's panels may have taken their room after the program started.
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
+        if (const QScreen *screen = this->screen())
             normalFrame = NormalPlace::frameOn(layoutSize, screen->availableGeometry());
         normalFramePending = false;
         normalFrameTries = NormalFrameTries;

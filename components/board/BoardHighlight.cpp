@@ -346,16 +346,13 @@ void TBoardHighlight::UpdateAccessibleState()
 
 void TBoardHighlight::SetPopupActive(bool active, bool relay)
 {
+    // Activated or not, the group comes to the front: the group whose popup was active last lies
+    // above the rings it overlaps.
     m_popupActive = active;
+    raise();
     update();
     if (!relay)
         return;
-    // The group whose popup is active lies above the rings it overlaps; the others lie as the
-    // layout put them, whichever popups were active before.
-    if (auto *board = qobject_cast<TBoardImage *>(parentWidget()))
-        board->StackHighlights(active ? this : nullptr);
-    else
-        raise();
     for (TBoardHighlight *member : LinkedHighlights()) {
         if (member != this)
             member->SetPopupActive(active, false);
@@ -375,7 +372,7 @@ void TBoardHighlight::ShowPopup()
         if (m_popup->isHidden())
             m_pinned = false;
         UpdateAccessibleState();
-        m_popup->show();
+        m_popup->ShowAgain();
         return;
     }
     const int tag = static_cast<int>(m_type);

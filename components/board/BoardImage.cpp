@@ -206,22 +206,6 @@ void TBoardImage::TakeKeyboard()
     setFocus(Qt::OtherFocusReason);
 }
 
-void TBoardImage::StackHighlights(const TBoardHighlight *onTop)
-{
-    // Taken before the first ring is raised: nothing else changes the rings' stacking.
-    if (m_layoutOrder.isEmpty()) {
-        for (TBoardHighlight *ring : findChildren<TBoardHighlight *>(Qt::FindDirectChildrenOnly))
-            m_layoutOrder << ring;
-    }
-    const QList<TBoardHighlight *> group = onTop ? onTop->LinkedHighlights() : QList<TBoardHighlight *>();
-    for (const QPointer<TBoardHighlight> &ring : std::as_const(m_layoutOrder)) {
-        if (ring && !group.contains(ring))
-            ring->raise();
-    }
-    for (TBoardHighlight *member : group)
-        member->raise();
-}
-
 void TBoardImage::keyPressEvent(QKeyEvent *event)
 {
     const bool opens = event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Return ||

@@ -66,9 +66,6 @@ public:
     // Gives the keyboard to the picture's window and the picture.
     void TakeKeyboard();
 
-    // Stacks the rings in the order the layout made them, with `onTop`'s group (if any) above.
-    void StackHighlights(const TBoardHighlight *onTop);
-
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,7 +94,6 @@ private:
     bool m_positionSaved = false;
     bool m_watchingParent = false;
     QPointer<TBoardHighlight> m_first;
-    QList<QPointer<TBoardHighlight>> m_layoutOrder;
     QTimer m_frameSettle;
     int m_designLeft = 0;
     int m_designTop = 0;

@@ -8,6 +8,7 @@
 #include "GrabEndWaiter.h"
 #include "RadioPanel.h"
 #include "WindowFrame.h"
+#include "WorkAreaKeeper.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +26,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -92,20 +93,53 @@ void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect
     setProperty("Tag", static_cast<int>(m_owner->HighlightType()));
 
     // With a panel the popup opens where the panel stands in the page layout, moved as far as
-    // the board has moved since the layout placed it; without one, just below the board.
+    // the board has moved since the layout placed it; without one, just below the board. The
+    // places are the window's own, counted from its frame's corner: where the window stands
+    // maximised at the screen's origin they are screen places, elsewhere they move with it.
     QPoint shift;
     if (board)
         shift = QPoint(board->DesignLeft(), board->DesignTop()) - panelPlace;
     if (!panel)
         shift = QPoint(0, -(boardBounds.height() + PanellessGap));
-    m_place = boardBounds.topLeft() - shift;
+    m_place = boardBounds.topLeft() - shift + MainWindowOrigin();
+    m_boardPlace = BoardPlace();
 
     BuildControls(memoHeight);
+    // The panel's first entry builds what some panels make only then (the jumper grids) and
+    // selects the first choice. A popup shown in passing does not take the keyboard, so the
+    // focus would never enter the panel: it is entered here, before the first frame is drawn.
+    if (m_panel)
+        Q_EMIT m_panel->OnEnter(m_panel);
     KeepOnScreen();
 
     show();
     raise();
     FocusFirstControl();
+}
+
+void TPopupForm::ShowAgain()
+{
+    if (isHidden()) {
+        const QPoint board = BoardPlace();
+        m_place = pos() + board - std::exchange(m_boardPlace, board);
+        KeepOnScreen();
+    }
+    show();
+}
+
+QPoint TPopupForm::BoardPlace() const
+{
+    const QWidget *board = m_owner ? m_owner->parentWidget() : nullptr;
+    return board ? MainWindowOrigin() + board->pos() : QPoint();
+}
+
+QPoint TPopupForm::MainWindowOrigin() const
+{
+    const QWidget *main = m_owner ? m_owner->window() : nullptr;
+    if (!main)
+        return {};
+    const QMargins frame = frameOf(main);
+    return main->geometry().topLeft() - QPoint(frame.left(), frame.top());
 }
 
 QList<QWidget *> TPopupForm::PanelTabStops() const
@@ -244,21 +278,28 @@ void TPopupForm::FitFrame()
 }
 
 // Placed from where it was meant to stand, not from where it stands: while the window manager
-// frames the window, its position passes through values of the reframing. The area is the one
-// the desktop's panels leave free, and the frame stays inside it too.
+// frames the window, its position passes through values of the reframing. The screen is the
+// main window's, the area the one the desktop's panels leave free there, and the frame stays
+// inside it too.
 void TPopupForm::KeepOnScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QWidget *main = m_owner ? m_owner->window() : nullptr;
+    const QScreen *screen = main ? main->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    QRect area = screen->availableGeometry();
     const QSize outer = size().grownBy(ExpectedFrame());
-    // Where the popup is larger than the area, its top-left corner with the caption stays on it.
-    const auto clamp = [](int position, int extent, int first, int last) {
-        return std::max(first, std::min(position, last + 1 - extent));
-    };
-    move(clamp(m_place.x(), outer.width(), area.left(), area.right()),
-         clamp(m_place.y(), outer.height(), area.top(), area.bottom()));
+    QPoint place = WorkAreaKeeper::PlaceInside(m_place, outer, area);
+    // The main window's menu bar stays within reach: a popup that would cover it stands below it.
+    const QMenuBar *menu = m_owner ? m_owner->BoardMenu() : nullptr;
+    if (menu && menu->isVisible()) {
+        const QRect band(menu->mapToGlobal(QPoint()), menu->size());
+        if (QRect(place, outer).intersects(band) && band.bottom() < area.bottom()) {
+            area.setTop(band.bottom() + 1);
+            place = WorkAreaKeeper::PlaceInside(place, outer, area);
+        }
+    }
+    move(place);
 }
 
 bool TPopupForm::event(QEvent *event)

@@ -41,6 +41,9 @@ public:
     // Takes `panel` in for good (may be null), sizes and places the window from where the panel
     // and the board stand, builds its controls and shows it with the focus on its first control.
     void Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds);
+    // Shows the popup again; a hidden one first moves as far as the board has moved on the screen
+    // (with its window, or in it) since the popup was last placed, and is kept on the screen.
+    void ShowAgain();
 
     // Puts the keyboard focus on the option's first control: the panel's list or edit field,
     // else its first control that takes the focus, else Done. The panel's own controls come
@@ -61,6 +64,11 @@ private:
     QSize ClientSize(const QMargins &frame) const;
     void FitFrame();
     void KeepOnScreen();
+    // Where the main window's frame stands on the screen: the board's places in the window are
+    // taken from there.
+    QPoint MainWindowOrigin() const;
+    // The board's place counted as the popup's places are: from the main window's frame corner.
+    QPoint BoardPlace() const;
     QList<QWidget *> PanelTabStops() const;
     // Chains the panel's controls, the description and the walk's buttons in the Tab order.
     void OrderTabStops();
@@ -75,6 +83,8 @@ private:
     bool m_steppedAside = false;
     // The inside a hosted panel asks for: the panel with the memo, buttons and status bar below.
     QSize m_hostedSize;
-    // Where the popup's frame stands before it is kept on the screen.
+    // Where the popup's frame stands before it is kept on the screen, and where the board stood
+    // when it was placed.
     QPoint m_place;
+    QPoint m_boardPlace;
 };

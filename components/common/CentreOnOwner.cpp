@@ -1,5 +1,6 @@
 #include "CentreOnOwner.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 void CentreOnOwner(QWidget *window)
@@ -9,4 +10,11 @@ void CentreOnOwner(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(window->parentWidget()->window()->frameGeometry().center());
     window->move(frame.topLeft());
+}
+
+bool OnOwnersScreen(const QWidget *window)
+{
+    if (!window->parentWidget())
+        return true;
+    return QGuiApplication::screenAt(window->frameGeometry().center()) == window->parentWidget()->window()->screen();
 }

@@ -145,8 +145,9 @@ void THelpForm::PrepareFirstShow()
 void THelpForm::showEvent(QShowEvent *event)
 {
     PrepareFirstShow();
-    // Centred on the main window the first time; later it opens where the user left it.
-    if (!m_placed && parentWidget()) {
+    // Centred on the main window the first time; later it opens where the user left it, unless
+    // the main window has gone to another monitor since.
+    if ((!m_placed || !OnOwnersScreen(this)) && parentWidget()) {
         m_placed = true;
         CentreOnOwner(this);
     }

@@ -203,7 +203,7 @@ void TSetupSupporter::BuildWindows()
 
     m_helpForm = new THelpForm(mainWindow);
     Rtf::read(SupportTexts::HelpDocument(settings), m_helpForm->HelpRich()->document());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen *screen = mainWindow->screen()) {
         const double factor = HelpScaling::Factor(screen->geometry().size());
         const QSize scaled = HelpScaling::Scaled(m_helpForm->size(), factor);
         m_helpForm->resize(scaled.width(), m_helpForm->height());

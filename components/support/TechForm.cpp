@@ -46,8 +46,8 @@ void TTechForm::showEvent(QShowEvent *event)
     // A window never placed stands where the system puts it: on a bare X server, and under
     // window managers that find no free room beside a maximised main window, that is the
     // screen's corner, over the main window's menu. It opens centred on the main window instead,
-    // and later where the user left it.
-    if (!m_placed && parentWidget()) {
+    // and later where the user left it, unless the main window has gone to another monitor since.
+    if ((!m_placed || !OnOwnersScreen(this)) && parentWidget()) {
         m_placed = true;
         CentreOnOwner(this);
     }

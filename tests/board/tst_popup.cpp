@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +34,9 @@ private Q_SLOTS:
     void keptOnTheScreen_data();
     void keptOnTheScreen();
     void secondShowingKeepsItsPlaceUnpinned();
+    void placesMoveWithTheMainWindow();
+    void aPopupThatWouldCoverTheMenuBarStandsBelowIt();
+    void aPopupShownInPassingEntersItsPanel();
     void windowWithTheSameCaptionAndTagBlocksThePopup();
     void activationBrightensTheGroup();
     void leavingStraightIntoThePopupPinsItAndLeavingItAgainCloses();
@@ -178,6 +182,63 @@ void TestPopup::secondShowingKeepsItsPlaceUnpinned()
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->pos(), QPoint(400, 300));
     QVERIFY(!ring->Pinned());
+}
+
+void TestPopup::placesMoveWithTheMainWindow()
+{
+    // The board's places are the window's own: a window whose frame stands at (300, 200) opens
+    // the popup 300 right and 200 down of where the window at the screen's origin opens it.
+    BoardFixture fixture;
+    TRadioPanel *panel = fixture.addPanel("ComProtPanel", QRect(0, 263, 246, 118));
+    TBoardHighlight *ring =
+        fixture.addHighlight("CommProtA", QRect(451, 120, 37, 43), "&Communication Protocol", panel);
+    fixture.window()->move(300, 200);
+    fixture.show(QSize(600, 500));
+    QCOMPARE(fixture.window()->pos(), QPoint(300, 200));
+    // The 600 x 500 window puts the board at (0, 31): the layout placed it at (166, 120).
+    QTRY_COMPARE(fixture.board()->pos(), QPoint(0, 31));
+    ring->MouseEnter(false);
+    TPopupForm *popup = ring->Popup();
+    QCOMPARE(popup->pos(), QPoint(300 - 166, 200 + 31 - 120 + 263));
+
+    // Shown again, it moves as far as the board did on the screen: with the window, and in it.
+    ring->Click();
+    popup->ClosePopup();
+    fixture.window()->move(350, 150);
+    fixture.window()->resize(700, 560);
+    QTRY_COMPARE(fixture.board()->pos(), QPoint(50, 61));
+    ring->MouseEnter(false);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), QPoint(300 - 166 + 50 + 50, 200 + 31 - 120 + 263 - 50 + 30));
+}
+
+void TestPopup::aPopupThatWouldCoverTheMenuBarStandsBelowIt()
+{
+    // In the 1024 x 768 window the board moves from (166, 120) to (212, 165): a panel laid out at
+    // (300, -100) opens its popup at (346, -55), kept on the screen at its top, over the menu bar.
+    BoardFixture fixture;
+    TRadioPanel *panel = fixture.addPanel("Panel", QRect(300, -100, 246, 118));
+    TBoardHighlight *ring = fixture.addHighlight("Ring", QRect(10, 10, 30, 30), "&Ring", panel);
+    fixture.show();
+    QTRY_COMPARE(fixture.board()->pos(), QPoint(212, 165));
+    ring->MouseEnter(false);
+    const QMenuBar *menu = fixture.menuBar();
+    QVERIFY(menu->height() > 0);
+    QCOMPARE(ring->Popup()->pos(), QPoint(346, menu->mapToGlobal(QPoint()).y() + menu->height()));
+}
+
+void TestPopup::aPopupShownInPassingEntersItsPanel()
+{
+    // What the panel's first entry builds is there at the first showing, before the window
+    // takes the keyboard (if it ever does).
+    BoardFixture fixture;
+    TRadioPanel *panel = fixture.addPanel("Panel", QRect(0, 263, 246, 118));
+    TBoardHighlight *ring = fixture.addHighlight("Ring", QRect(10, 10, 30, 30), "&Ring", panel);
+    fixture.show();
+    QSignalSpy entered(panel, &TRadioPanel::OnEnter);
+    ring->MouseEnter(false);
+    QCOMPARE(entered.size(), 1);
+    QCOMPARE(entered.first().first().value<QObject *>(), panel);
 }
 
 void TestPopup::windowWithTheSameCaptionAndTagBlocksThePopup()

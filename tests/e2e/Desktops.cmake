@@ -1,8 +1,8 @@
 # The program on the desktops people use: a bare X server and several window managers, each with
 # its own ways of stacking, focusing and placing tool windows (two with a bottom panel), on large
-# and small screens, and a smoke run under a headless Wayland compositor. They need openbox,
-# xfwm4, icewm, fluxbox, metacity, wmctrl, x11-utils, weston, xwayland and qt6-wayland
-# (scripts/install-deps.sh test).
+# and small screens, on screens that change, and a smoke run under a headless Wayland compositor.
+# They need openbox, xfwm4, icewm, fluxbox, metacity, wmctrl, x11-utils, x11-xserver-utils,
+# xserver-xorg-video-dummy, weston, xwayland and qt6-wayland (scripts/install-deps.sh test).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(E2E_XCB REQUIRED IMPORTED_TARGET xcb)
 
@@ -58,6 +58,24 @@ set_tests_properties(e2e_desktop_fluxbox_late_800x600 PROPERTIES ENVIRONMENT
 setup_add_desktop_test(e2e_desktop_openbox_storm 1280x1024 openbox aPointerStormEndsWithThePinnedPopupsOnly)
 set_tests_properties(e2e_desktop_openbox_storm PROPERTIES
     ENVIRONMENT "${setup_desktop_environment};SETUP_E2E_STORM=1")
+# Screens that change, on Xorg's dummy driver (xserver-xorg-video-dummy; the server needs root):
+# two monitors side by side with the main window on the one that is not the primary, to the
+# primary's right and to its left, and a screen made smaller with popups pinned.
+function(setup_add_changing_screen_test name screen)
+    cmake_parse_arguments(PARSE_ARGV 2 row "" "" "MONITORS;TESTS")
+    add_test(NAME ${name}
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run-on-xorg-dummy.sh ${screen} ${row_MONITORS} --
+                     bash ${CMAKE_CURRENT_SOURCE_DIR}/with-window-manager.sh openbox $<TARGET_FILE:tst_desktops> ${row_TESTS})
+    set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT 900 SKIP_RETURN_CODE 77
+                         ENVIRONMENT "${setup_desktop_environment}")
+endfunction()
+setup_add_changing_screen_test(e2e_desktop_openbox_two_monitors_right 2560x1024
+    MONITORS *1280x1024+0+0 1280x1024+1280+0 TESTS popupsAndHelpOpenOnTheMainWindowsMonitor)
+setup_add_changing_screen_test(e2e_desktop_openbox_two_monitors_left 2560x1024
+    MONITORS 1280x1024+0+0 *1280x1024+1280+0 TESTS popupsAndHelpOpenOnTheMainWindowsMonitor)
+setup_add_changing_screen_test(e2e_desktop_openbox_shrink 1920x1080 TESTS everyWindowIsBackInTheWorkAreaAfterTheScreenShrinks)
+set_tests_properties(e2e_desktop_openbox_shrink PROPERTIES
+    ENVIRONMENT "${setup_desktop_environment};SETUP_E2E_SHRINK_TO=1024x768,1366x768")
 setup_add_desktop_test(e2e_desktop_metacity_1280x1024 1280x1024 metacity
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard
     technicalSupportTakesTheFocus

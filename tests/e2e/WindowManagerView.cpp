@@ -184,4 +184,10 @@ void maximise(const QString &window)
                                       QStringLiteral("add,maximized_vert,maximized_horz")});
 }
 
+void moveTo(const QString &window, const QPoint &topLeft)
+{
+    output(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-e"),
+                                      QStringLiteral("0,%1,%2,-1,-1").arg(topLeft.x()).arg(topLeft.y())});
+}
+
 } // namespace WindowManagerView

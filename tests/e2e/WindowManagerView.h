@@ -46,5 +46,7 @@ void requestClose(const QString &window);
 void restore(const QString &window);
 // Maximises the window through the window manager.
 void maximise(const QString &window);
+// Asks the window manager to move the window's frame to `topLeft`, as a user dragging it does.
+void moveTo(const QString &window, const QPoint &topLeft);
 
 } // namespace WindowManagerView

@@ -104,6 +104,13 @@ private Q_SLOTS:
     void baseAddressHasOneSizeWhateverWasOpenBefore();
     void aPointerStormEndsWithThePinnedPopupsOnly_data();
     void aPointerStormEndsWithThePinnedPopupsOnly();
+    void aPopupOpenedByHoveringShowsWhatItsEntryGives_data();
+    void aPopupOpenedByHoveringShowsWhatItsEntryGives();
+    void popupsStandBesideTheirRingsWhereverTheMainWindowStands();
+    void ringsStackAsTheirPopupsWereLastActive();
+    void popupsAndHelpOpenOnTheMainWindowsMonitor();
+    void everyWindowIsBackInTheWorkAreaAfterTheScreenShrinks_data();
+    void everyWindowIsBackInTheWorkAreaAfterTheScreenShrinks();
 
 private:
     bool start();
@@ -120,6 +127,11 @@ private:
     bool locateBoard();
     QPoint siteCentre(const char *name) const;
     QSize settledOuterSize(const QString &window);
+    QRect settledOuterGeometry(const QString &window);
+    bool closePopup(const QString &option);
+    bool restoreToItsNormalPlace(const QRect &area = WindowManagerView::workArea());
+    bool popupPlaces(QMap<QString, QRect> &places);
+    QString windowsOutside(const QRect &area) const;
     QImage settledGrab(const QRect &area);
     bool grabMenu(const QString &keys, QImage &menu);
 
@@ -159,18 +171,78 @@ QPoint tst_desktops::siteCentre(const char *name) const
 
 QSize tst_desktops::settledOuterSize(const QString &window)
 {
+    return settledOuterGeometry(window).size();
+}
+
+QRect tst_desktops::settledOuterGeometry(const QString &window)
+{
     // Framed when the manager has announced the frame; unchanged over two readings.
-    QSize last;
-    QSize settled;
+    QRect last;
+    QRect settled;
     waitUntil([&] {
         const bool framed = !WindowManagerView::managerRuns() || !WindowManagerView::frameExtents(window).isNull();
-        const QSize now = WindowManagerView::outerGeometry(window).size();
-        if (framed && now == last)
+        const QRect now = WindowManagerView::outerGeometry(window);
+        if (framed && !now.isEmpty() && now == last)
             settled = now;
         last = now;
         return settled.isValid();
     });
     return settled;
+}
+
+bool tst_desktops::closePopup(const QString &option)
+{
+    WindowManagerView::requestClose(shownWindow(option));
+    return waitUntil([&] { return !isShown(option); }) || fail(option + QStringLiteral(" did not close"));
+}
+
+bool tst_desktops::restoreToItsNormalPlace(const QRect &area)
+{
+    // The layout size, cut to the work area the panels leave free, centred on it.
+    QRect expected(QPoint(), LayoutSize.boundedTo(area.size()));
+    expected.moveTopLeft(area.topLeft() +
+                         QPoint((area.width() - expected.width()) / 2, (area.height() - expected.height()) / 2));
+    WindowManagerView::restore(mainWindow);
+    QRect outer;
+    const bool placed = waitUntil(
+        [&] {
+            outer = WindowManagerView::outerGeometry(mainWindow);
+            return outer == expected;
+        },
+        5000);
+    return placed || fail(QStringLiteral("restored to %1, not %2").arg(placeText(outer), placeText(expected)));
+}
+
+bool tst_desktops::popupPlaces(QMap<QString, QRect> &places)
+{
+    // Each popup opened from the menu, alone, measured from the board's corner, and closed again.
+    if (!waitUntil([this] { return locateBoard(); }))
+        return false;
+    for (const QString &option : Options) {
+        if (!openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(Options.indexOf(option)), option))
+            return false;
+        const QRect outer = settledOuterGeometry(shownWindow(option));
+        if (outer.isEmpty())
+            return fail(option + QStringLiteral(" never settled"));
+        places.insert(option, outer.translated(-boardOrigin));
+        if (!closePopup(option))
+            return false;
+    }
+    return true;
+}
+
+QString tst_desktops::windowsOutside(const QRect &area) const
+{
+    QStringList outside;
+    for (const QString &caption : QStringList{MainCaption, HelpCaption} + Options) {
+        const QString window = caption == MainCaption ? mainWindow : shownWindow(caption);
+        if (window.isEmpty())
+            continue;
+        const QRect outer = WindowManagerView::outerGeometry(window);
+        if (!area.contains(outer))
+            outside << QStringLiteral("%1 at %2").arg(caption, placeText(outer));
+    }
+    return outside.join(QStringLiteral(", "));
 }
 
 QImage tst_desktops::settledGrab(const QRect &area)
@@ -485,26 +557,11 @@ void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
     if (!WindowManagerView::managerRuns())
         QSKIP("without a window manager nothing maximises or restores the main window");
     QVERIFY2(start(), qPrintable(problem));
-    const QRect area = WindowManagerView::workArea();
     const QRect maximised = WindowManagerView::outerGeometry(mainWindow);
-
-    WindowManagerView::restore(mainWindow);
-    // The layout size, cut to the work area the panels leave free, centred on it.
-    QRect expected(QPoint(), LayoutSize.boundedTo(area.size()));
-    expected.moveTopLeft(area.topLeft() +
-                         QPoint((area.width() - expected.width()) / 2, (area.height() - expected.height()) / 2));
-    QRect outer;
-    QVERIFY2(waitUntil(
-                 [&] {
-                     outer = WindowManagerView::outerGeometry(mainWindow);
-                     return outer == expected;
-                 },
-                 5000),
-             qPrintable(QStringLiteral("restored to %1, maximised it was %2x%3")
-                            .arg(placeText(outer))
-                            .arg(maximised.width())
-                            .arg(maximised.height())));
-    QVERIFY(area.contains(outer));
+    QVERIFY2(restoreToItsNormalPlace(),
+             qPrintable(problem +
+                        QStringLiteral("; maximised it was %1x%2").arg(maximised.width()).arg(maximised.height())));
+    QVERIFY(WindowManagerView::workArea().contains(WindowManagerView::outerGeometry(mainWindow)));
 }
 
 void tst_desktops::restoredMainWindowFitsAManagerStartedLater()
@@ -834,11 +891,293 @@ void tst_desktops::aPointerStormEndsWithThePinnedPopupsOnly()
                             .arg(boardOrigin.y())));
     // A popup pinned by the pointer on its way took the keyboard and lost it on closing; the
     // menu gives it back to the main window, as before the storm, so the rings' brightness agrees.
+    // The rings of the popup active last lie on top: the first popup, active once more, was so
+    // before the storm too.
+    Desktop::focus(shownWindow(FirstOption));
     QImage menuAfter;
     QVERIFY2(grabMenu(QStringLiteral("alt+s"), menuAfter), qPrintable(problem));
     QVERIFY2(menuAfter == menuBefore, "the Settings menu's marks after the storm differ from those before it");
     Desktop::moveTo(parking);
     QVERIFY2(settledGrab(board) == boardBefore, "the rings after the storm differ from those before it");
+}
+
+void tst_desktops::aPopupOpenedByHoveringShowsWhatItsEntryGives_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QRect>("list");
+    QTest::addColumn<int>("jumperCount");
+    // Each option with a list: the list's place in its panel, and the drawn jumpers the panel
+    // shows once entered (the protocol and IRQ grids are built at the first entry).
+    QTest::addRow("Communication Protocol") << FirstOption << "CommProtA" << QRect(19, 26, 137, 21) << 5;
+    QTest::addRow("Auto RTS") << Options.at(1) << "RTSA" << QRect(22, 19, 105, 21) << 3;
+    QTest::addRow("Echo") << Options.at(2) << "EchoA" << QRect(12, 16, 96, 21) << 3;
+    QTest::addRow("Bias") << Options.at(3) << "Bias1" << QRect(13, 28, 109, 21) << 2;
+    QTest::addRow("Port Termination") << Options.at(4) << "TermA" << QRect(14, 18, 94, 21) << 1;
+    QTest::addRow("IRQ Level") << Options.at(5) << "IRQA" << QRect(20, 21, 101, 21) << 11;
+}
+
+void tst_desktops::aPopupOpenedByHoveringShowsWhatItsEntryGives()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, site);
+    QFETCH(QRect, list);
+    QFETCH(int, jumperCount);
+    QVERIFY2(start(), qPrintable(problem));
+    // The help's close box hides it and opens nothing: the popup's first showing is the hover's.
+    WindowManagerView::requestClose(shownWindow(HelpCaption));
+    QVERIFY2(waitUntil([this] { return !isShown(HelpCaption); }), "the help window did not close");
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+
+    Desktop::moveTo(siteCentre(qPrintable(site)));
+    QVERIFY2(waitUntil([&] { return isShown(option); }), "hovering the ring opened no popup");
+    const QString popup = shownWindow(option);
+    const QRect client = WindowManagerView::clientGeometry(popup);
+    const QImage hovered = settledGrab(client);
+    const QList<QRect> jumpers = ScreenShapes::jumpers(hovered, 14, 4);
+    QVERIFY2(
+        jumpers.size() == jumperCount,
+        qPrintable(
+            QStringLiteral("the hovered popup shows %1 drawn jumpers, not %2").arg(jumpers.size()).arg(jumperCount)));
+    // The list's field shows its choice: dark letters on the white field, left of the arrow.
+    const QRect field = list.adjusted(3, 3, -24, -3);
+    int letters = 0;
+    for (int y = field.top(); y <= field.bottom(); ++y) {
+        for (int x = field.left(); x <= field.right(); ++x)
+            letters += qGray(hovered.pixel(x, y)) < 96;
+    }
+    QVERIFY2(letters > 10,
+             qPrintable(QStringLiteral("the hovered popup's list shows no choice (%1 dark pixels)").arg(letters)));
+
+    // Pinned, the popup takes the keyboard, which changes the list's look but not the jumpers.
+    Desktop::click(siteCentre(qPrintable(site)));
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    Desktop::moveTo(QPoint(main.right() - 4, main.top() + FileTitle.y()));
+    QVERIFY2(waitUntil([&] { return isShown(option); }), "the click did not keep the popup open");
+    const QImage pinned = settledGrab(client);
+    for (int index = 0; index < jumpers.size(); ++index) {
+        QVERIFY2(pinned.copy(jumpers.at(index)) == hovered.copy(jumpers.at(index)),
+                 qPrintable(QStringLiteral("jumper %1 differs between the hovered and the pinned popup").arg(index)));
+    }
+}
+
+void tst_desktops::popupsStandBesideTheirRingsWhereverTheMainWindowStands()
+{
+    if (!WindowManagerView::managerRuns())
+        QSKIP("without a window manager nothing restores or moves the main window");
+    // The restored window, moved this far as a user drags it, keeps every popup on the screen.
+    const QPoint moved(200, 150);
+    const QRect area = WindowManagerView::workArea();
+    if (area.width() < LayoutSize.width() + 2 * moved.x() || area.height() < LayoutSize.height() + 2 * moved.y())
+        QSKIP("the screen leaves no room to move the restored main window");
+
+    // Where the popups open from the maximised window, measured from the board's corner.
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    QVERIFY2(closePopup(FirstOption), qPrintable(problem));
+    QMap<QString, QRect> maximised;
+    QVERIFY2(popupPlaces(maximised), qPrintable(problem));
+    const QMargins maximisedFrame = WindowManagerView::frameExtents(mainWindow);
+
+    const auto restoreAndMove = [&] {
+        if (!restoreToItsNormalPlace())
+            return false;
+        // The program puts the restored window at its place once the manager's steps have settled;
+        // a move before that is undone, and the user drags it again.
+        const QRect restored = WindowManagerView::outerGeometry(mainWindow);
+        const bool away = waitUntil(
+            [&] {
+                WindowManagerView::moveTo(mainWindow, restored.topLeft() + moved);
+                QTest::qWait(1000);
+                return settledOuterGeometry(mainWindow).topLeft() != restored.topLeft();
+            },
+            10000);
+        return away || fail(QStringLiteral("the main window did not move from %1").arg(placeText(restored)));
+    };
+    // The popups move with the window's frame, and the board with its inside: a manager that
+    // draws a thinner frame around the maximised window moves the board by as much again. A
+    // popup that would cover the menu bar there stands just below it.
+    const auto differences = [&](const QMap<QString, QRect> &places) {
+        const QMargins frame = WindowManagerView::frameExtents(mainWindow);
+        const QPoint thinner(frame.left() - maximisedFrame.left(), frame.top() - maximisedFrame.top());
+        const QRect client = WindowManagerView::clientGeometry(mainWindow);
+        const QRect menuBar = QRect(client.topLeft(), QSize(client.width(), MenuBarBand)).translated(-boardOrigin);
+        QStringList found;
+        for (const QString &option : Options) {
+            const QRect expected = maximised.value(option).translated(-thinner);
+            const QRect now = places.value(option);
+            // The band is about as high as the menu bar, which depends on the font.
+            const bool belowMenu = expected.intersects(menuBar) && now.left() == expected.left() &&
+                                   now.top() > menuBar.center().y() && now.top() - menuBar.bottom() <= 4;
+            if (now != expected && !belowMenu)
+                found << QStringLiteral("%1 at %2 from the board, expected at %3 (the menu bar at %4)")
+                             .arg(option, placeText(now), placeText(expected), placeText(menuBar));
+        }
+        return found.join(QStringLiteral("; "));
+    };
+
+    // Shown again after the window moved.
+    QVERIFY2(restoreAndMove(), qPrintable(problem));
+    QMap<QString, QRect> shownAgain;
+    QVERIFY2(popupPlaces(shownAgain), qPrintable(problem));
+    const QString shownAgainWrong = differences(shownAgain);
+    QVERIFY2(shownAgainWrong.isEmpty(), qPrintable(shownAgainWrong));
+    program.stop();
+
+    // Opened for the first time in the moved window.
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(restoreAndMove(), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(HelpCaption));
+    QVERIFY2(waitUntil([this] { return !isShown(HelpCaption); }), "the help window did not close");
+    QMap<QString, QRect> first;
+    QVERIFY2(popupPlaces(first), qPrintable(problem));
+    const QString firstWrong = differences(first);
+    QVERIFY2(firstWrong.isEmpty(), qPrintable(firstWrong));
+}
+
+void tst_desktops::ringsStackAsTheirPopupsWereLastActive()
+{
+    // The ring of the option whose popup was active last lies over the rings it overlaps, as
+    // Communication Protocol's over Port Termination's.
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+    const QRect overlap = BoardSites::Sites[siteNamed("CommProtA")]
+                              .area.united(BoardSites::Sites[siteNamed("TermA")].area)
+                              .translated(boardOrigin);
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    const QPoint parking(main.right() - 4, main.top() + FileTitle.y());
+    const QString termination = QStringLiteral("Port Termination");
+    const auto closeAndGrab = [&](const QString &option, QImage &rings) {
+        if (!closePopup(option))
+            return false;
+        // The popup loses the keyboard to the main window at once, as a user's click there does.
+        Desktop::focus(mainWindow);
+        Desktop::moveTo(parking);
+        rings = settledGrab(overlap);
+        return true;
+    };
+
+    QImage afterProtocol;
+    QVERIFY2(closeAndGrab(FirstOption, afterProtocol), qPrintable(problem));
+    QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(Options.indexOf(termination)), termination),
+             qPrintable(problem));
+    QImage afterTermination;
+    QVERIFY2(closeAndGrab(termination, afterTermination), qPrintable(problem));
+    QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(0), FirstOption), qPrintable(problem));
+    QImage afterProtocolAgain;
+    QVERIFY2(closeAndGrab(FirstOption, afterProtocolAgain), qPrintable(problem));
+
+    QVERIFY2(afterTermination != afterProtocol,
+             "the two rings lie the same way after Port Termination was active as after Communication Protocol");
+    QVERIFY2(afterProtocolAgain == afterProtocol,
+             "Communication Protocol active again did not bring its ring back over Port Termination's");
+}
+
+void tst_desktops::popupsAndHelpOpenOnTheMainWindowsMonitor()
+{
+    // The runner lays two monitors side by side; the main window goes to the one that is not the
+    // primary.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || !WindowManagerView::managerRuns())
+        QSKIP("runs under a window manager on two monitors (e2e_desktop_openbox_two_monitors_*)");
+    const auto other = std::find_if(screens.begin(), screens.end(),
+                                    [](const QScreen *screen) { return screen != QGuiApplication::primaryScreen(); });
+    const QRect monitor = (*other)->geometry();
+    QVERIFY2(start(), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(HelpCaption));
+    QVERIFY2(waitUntil([this] { return !isShown(HelpCaption); }), "the help window did not close");
+    if (!monitor.contains(WindowManagerView::outerGeometry(mainWindow))) {
+        const QScreen *first = QGuiApplication::screenAt(WindowManagerView::outerGeometry(mainWindow).center());
+        QVERIFY(first);
+        QVERIFY2(restoreToItsNormalPlace(first->geometry()), qPrintable(problem));
+        WindowManagerView::moveTo(mainWindow, monitor.topLeft() + QPoint(40, 40));
+        QVERIFY2(waitUntil([&] { return monitor.contains(WindowManagerView::outerGeometry(mainWindow)); }),
+                 "the main window did not move to the other monitor");
+        WindowManagerView::maximise(mainWindow);
+    }
+    QVERIFY2(waitUntil([&] { return WindowManagerView::outerGeometry(mainWindow) == monitor; }),
+             qPrintable(QStringLiteral("the main window at %1 is not maximised on the monitor at %2")
+                            .arg(placeText(WindowManagerView::outerGeometry(mainWindow)), placeText(monitor))));
+
+    QVERIFY2(openFromMenu(QStringLiteral("alt+h"), QStringLiteral("o"), HelpCaption), qPrintable(problem));
+    const QRect help = settledOuterGeometry(shownWindow(HelpCaption));
+    QVERIFY2(
+        monitor.contains(help),
+        qPrintable(
+            QStringLiteral("the help at %1 is not on the monitor at %2").arg(placeText(help), placeText(monitor))));
+    // Start from the help opens the first option; the others join it from the menu.
+    Desktop::focus(shownWindow(HelpCaption));
+    Desktop::key(QStringLiteral("Escape"));
+    QVERIFY2(waitUntil([this] { return !isShown(HelpCaption) && isShown(FirstOption); }),
+             "Start did not open the first option");
+    for (int option = 1; option < Options.size(); ++option)
+        QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(option), Options.at(option)), qPrintable(problem));
+    QString outside;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     for (const QString &option : Options)
+                         settledOuterGeometry(shownWindow(option));
+                     outside = windowsOutside(monitor);
+                     return outside.isEmpty();
+                 },
+                 5000),
+             qPrintable(outside + QStringLiteral(" off the monitor at ") + placeText(monitor)));
+}
+
+void tst_desktops::everyWindowIsBackInTheWorkAreaAfterTheScreenShrinks_data()
+{
+    QTest::addColumn<QSize>("smaller");
+    const QStringList sizes = qEnvironmentVariable("SETUP_E2E_SHRINK_TO").split(u',', Qt::SkipEmptyParts);
+    for (const QString &size : sizes) {
+        const QStringList sides = size.split(u'x');
+        QTest::addRow("to %s", qPrintable(size)) << QSize(sides.value(0).toInt(), sides.value(1).toInt());
+    }
+    if (sizes.isEmpty())
+        QTest::addRow("no smaller size") << QSize();
+}
+
+void tst_desktops::everyWindowIsBackInTheWorkAreaAfterTheScreenShrinks()
+{
+    QFETCH(QSize, smaller);
+    if (smaller.isEmpty())
+        QSKIP("runs on a screen that can change its size (e2e_desktop_openbox_shrink)");
+    const auto setScreen = [](const QSize &size) {
+        const QString text = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QProcess xrandr;
+        xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("-s"), text});
+        return xrandr.waitForFinished(WindowWait) && xrandr.exitCode() == 0 &&
+               waitUntil([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; });
+    };
+    // Each row starts from the screen's first size.
+    static const QSize first = QGuiApplication::primaryScreen()->geometry().size();
+    QVERIFY2(setScreen(first), "the screen did not take its first size again");
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(ThreePopups), qPrintable(problem));
+    for (const int option : {0, 1, 2})
+        settledOuterGeometry(shownWindow(Options.at(option)));
+
+    QVERIFY2(setScreen(smaller), "the screen did not take the smaller size");
+    QString outside;
+    QVERIFY2(
+        waitUntil([&] {
+            outside = windowsOutside(WindowManagerView::workArea());
+            return outside.isEmpty() && WindowManagerView::workArea().size() == smaller;
+        }),
+        qPrintable(outside + QStringLiteral(" outside the work area ") + placeText(WindowManagerView::workArea())));
+
+    // A popup shown again is kept inside as well.
+    const QString &echo = Options.at(2);
+    QVERIFY2(closePopup(echo), qPrintable(problem));
+    QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(2), echo), qPrintable(problem));
+    QRect outer;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     outer = WindowManagerView::outerGeometry(shownWindow(echo));
+                     return WindowManagerView::workArea().contains(outer);
+                 },
+                 5000),
+             qPrintable(echo + QStringLiteral(" shown again at ") + placeText(outer)));
 }
 
 QTEST_MAIN(tst_desktops)

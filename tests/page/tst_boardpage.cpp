@@ -37,6 +37,7 @@ private Q_SLOTS:
     void endOfAGrabDecidesWhetherTheRingWasLeft_data();
     void endOfAGrabDecidesWhetherTheRingWasLeft();
     void listClosedOutsideAPopupEnteredFromItsRingClosesIt();
+    void ringsOfThePopupActiveLastLieInFront();
 
 private:
     TBoardImage *board() const { return form->findChild<TBoardImage *>("BoardImage1"); }
@@ -311,6 +312,43 @@ void TestBoardPage::listClosedOutsideAPopupEnteredFromItsRingClosesIt()
     QTest::keyClick(grab->focusWidget() ? grab->focusWidget() : grab, Qt::Key_Escape);
     QTRY_VERIFY(!popup->isVisible());
     QVERIFY(!site->Lit());
+}
+
+void TestBoardPage::ringsOfThePopupActiveLastLieInFront()
+{
+    // Port Termination's ring overlaps Communication Protocol's; the option whose popup was active
+    // last lies in front, when its popup has closed too.
+    TBoardHighlight *protocol = ring("CommProtA");
+    TBoardHighlight *termination = ring("TermA");
+    const QRect overlap = protocol->geometry().intersected(termination->geometry());
+    QVERIFY(!overlap.isEmpty());
+    const auto openAndClose = [&](TBoardHighlight *site, QImage &rings) {
+        site->OpenPinned();
+        TPopupForm *popup = site->Popup() ? site->Popup() : site->LinkedHighlights().last()->Popup();
+        QTRY_VERIFY(site->PopupActive());
+        popup->ClosePopup();
+        form->activateWindow();
+        QTRY_VERIFY(!site->PopupActive());
+        rings = board()->grab(overlap).toImage();
+    };
+    const auto front = [this] {
+        QStringList order;
+        for (QObject *child : board()->children().mid(board()->children().size() - 2))
+            order << child->objectName();
+        order.sort();
+        return order.join(u' ');
+    };
+
+    QImage afterProtocol;
+    openAndClose(protocol, afterProtocol);
+    QCOMPARE(front(), QStringLiteral("ComProtB CommProtA"));
+    QImage afterTermination;
+    openAndClose(termination, afterTermination);
+    QCOMPARE(front(), QStringLiteral("TermA TermB"));
+    QVERIFY(afterTermination != afterProtocol);
+    QImage afterProtocolAgain;
+    openAndClose(protocol, afterProtocolAgain);
+    QVERIFY(afterProtocolAgain == afterProtocol);
 }
 
 QTEST_MAIN(TestBoardPage)
