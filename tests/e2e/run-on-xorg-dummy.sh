@@ -50,6 +50,8 @@ Section "Monitor"
     Identifier "monitor"
     HorizSync 5.0-1000.0
     VertRefresh 5.0-200.0
+    # A laptop's size that the built-in modes lack.
+    Modeline "1366x768" 85.5 1366 1436 1579 1792 768 771 774 798
 EndSection
 Section "Screen"
     Identifier "screen"

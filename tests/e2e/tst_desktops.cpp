@@ -1142,12 +1142,23 @@ void tst_desktops::everyWindowIsBackInTheWorkAreaAfterTheScreenShrinks()
     QFETCH(QSize, smaller);
     if (smaller.isEmpty())
         QSKIP("runs on a screen that can change its size (e2e_desktop_openbox_shrink)");
-    const auto setScreen = [](const QSize &size) {
+    // The screen takes the size of the mode its output shows, as a display's setting changes it.
+    const auto xrandr = [](const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral("xrandr"), arguments);
+        const bool ran = process.waitForFinished(WindowWait) && process.exitCode() == 0;
+        return ran ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
+    };
+    // "DUMMY0 connected primary 1920x1080+0+0 ..."
+    const QString output =
+        QRegularExpression(QStringLiteral("^(\\S+) connected primary"), QRegularExpression::MultilineOption)
+            .match(xrandr({}))
+            .captured(1);
+    QVERIFY2(!output.isEmpty(), "xrandr names no primary output");
+    const auto setScreen = [&](const QSize &size) {
         const QString text = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        QProcess xrandr;
-        xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("-s"), text});
-        return xrandr.waitForFinished(WindowWait) && xrandr.exitCode() == 0 &&
-               waitUntil([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; });
+        xrandr({QStringLiteral("--output"), output, QStringLiteral("--mode"), text, QStringLiteral("--fb"), text});
+        return waitUntil([&] { return QGuiApplication::primaryScreen()->geometry().size() == size; });
     };
     // Each row starts from the screen's first size.
     static const QSize first = QGuiApplication::primaryScreen()->geometry().size();
