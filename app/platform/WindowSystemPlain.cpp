@@ -24,8 +24,6 @@ bool x11DisplayPlacesWindows(const QByteArray &)
     return true;
 }
 
-void keepOffTaskbar(QWidget *)
-{
-}
+void keepOffTaskbar(QWidget *) {}
 
 } // namespace WindowSystem

@@ -1,5 +1,5 @@
-#include "RestoredFrame.h"
 #include "PlatformChoice.h"
+#include "RestoredFrame.h"
 
 #include <QTest>
 

@@ -66,8 +66,7 @@ void TestX11Property::atomsOnlyFromWholeThirtyTwoBitItems_data()
 
     QTest::newRow("a list, in its order") << 32 << items({301, 77, 412}) << QList<quint32>{301, 77, 412};
     QTest::newRow("empty") << 32 << QByteArray() << QList<quint32>();
-    QTest::newRow("a trailing part of an item is left out")
-        << 32 << items({301, 77}).chopped(1) << QList<quint32>{301};
+    QTest::newRow("a trailing part of an item is left out") << 32 << items({301, 77}).chopped(1) << QList<quint32>{301};
     QTest::newRow("16-bit items are no atoms") << 16 << items({301, 77}) << QList<quint32>();
     QTest::newRow("no property") << 0 << QByteArray() << QList<quint32>();
 }
