@@ -2,7 +2,7 @@
 #include "SheetDialogs.h"
 #include "TMainForm.h"
 #include "UserInput.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -360,7 +360,7 @@ void TestSheetPrinting::printedPaperIsThePreviewedOne()
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.layout().PrintSetupSheet1->trigger();
+    MainFormWidgets::of(form).PrintSetupSheet1->trigger();
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join(u'\n')));
     QCOMPARE(answers.answered(), openProperties ? 3 : 1);
     QCOMPARE(previewedPaper, QPageSize::Letter);
