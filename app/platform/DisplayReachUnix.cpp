@@ -1,7 +1,7 @@
 #include "DisplayReach.h"
 
-#include <QDir>
 #include <QList>
+#include <QStringList>
 
 #include <xcb/xcb.h>
 
@@ -24,10 +24,6 @@ QString waylandName(const QByteArray &display)
         .arg(QString::fromLocal8Bit(display.isEmpty() ? QByteArrayLiteral("wayland-0") : display));
 }
 
-} // namespace
-
-namespace DisplayReach {
-
 bool x11Opens(const QByteArray &display)
 {
     xcb_connection_t *connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
@@ -36,6 +32,7 @@ bool x11Opens(const QByteArray &display)
     return opens;
 }
 
+// The socket's path is the name itself where absolute, else under XDG_RUNTIME_DIR.
 bool waylandOpens(const QByteArray &display)
 {
     // A compositor that handed over its connection already.
@@ -61,6 +58,10 @@ bool waylandOpens(const QByteArray &display)
     ::close(socket);
     return opens;
 }
+
+} // namespace
+
+namespace DisplayReach {
 
 QString failure(const QByteArray &platforms, const QByteArray &x11Display, const QByteArray &waylandDisplay)
 {
