@@ -29,8 +29,7 @@
 
 #include <utility>
 
-TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
 {
     // The board picture and icon live in the page library; a static library's resources are
     // only linked in when they are named.
@@ -51,10 +50,13 @@ TMainForm::TMainForm(QWidget *parent)
     toldPositions = ui->BaseBA->PositionsText();
     describeBaseEdit();
 
-    QPalette page = palette();
+    // The page is white whatever the desktop's colours, and so is text drawn straight on it black;
+    // the menu bar above the page and the windows opened from it keep the desktop's colours.
+    QPalette page = ui->ClientArea->palette();
     page.setColor(QPalette::Window, Qt::white);
-    setPalette(page);
-    setAutoFillBackground(true);
+    page.setColor(QPalette::WindowText, Qt::black);
+    ui->ClientArea->setPalette(page);
+    ui->ClientArea->setAutoFillBackground(true);
 
     SetSup = new TSetupSupporter(this);
     SetSup->setObjectName(QStringLiteral("SetSup"));
