@@ -1,5 +1,5 @@
+#include "MainFormWidgets.h"
 #include "TMainForm.h"
-#include "ui_TMainForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -280,7 +280,7 @@ void TestPaletteContrast::visit(QStringList &unreadable, QHash<QString, QImage> 
         popup->close();
     }
     // The board with the last option's rings on it.
-    drawings.insert(QStringLiteral("board"), drawnPart(form.layout().BoardImage1));
+    drawings.insert(QStringLiteral("board"), drawnPart(MainFormWidgets::of(form).BoardImage1));
 }
 
 void TestPaletteContrast::textsReadableAndDrawingsKept_data()

@@ -1,9 +1,9 @@
 #include "ErrorReport.h"
+#include "MainFormWidgets.h"
 #include "MessageDialog.h"
 #include "SheetDialogs.h"
 #include "TMainForm.h"
 #include "UserInput.h"
-#include "ui_TMainForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -285,7 +285,7 @@ void printFromPage()
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.layout().PrintSetupSheet1->trigger();
+    MainFormWidgets::of(form).PrintSetupSheet1->trigger();
 }
 
 // What goes wrong with the queue, before the print or while the print dialog is open.
