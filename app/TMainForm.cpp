@@ -5,8 +5,8 @@
 #include "Announcer.h"
 #include "BaseAddressEntry.h"
 #include "BoardHighlight.h"
-#include "ChoicesSheet.h"
 #include "ChoiceWords.h"
+#include "ChoicesSheet.h"
 #include "ConversionError.h"
 #include "ErrorReport.h"
 #include "HeldKeyFilter.h"
@@ -23,8 +23,8 @@
 #include "SheetPreview.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
-#include "TwoJumper.h"
 #include "ToolWindowsOffTaskbar.h"
+#include "TwoJumper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,8 +90,18 @@ void TMainForm::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
     // Queued from inside the frame, the set-up runs once the whole frame is drawn and flushed.
-    if (std::exchange(supportIdlePending, false))
+    if (std::exchange(supportIdlePending, false)) {
         QTimer::singleShot(0, SetSup, &TSetupSupporter::AppIdle);
+        QTimer::singleShot(0, this, [this] { ErrorReport::guard([&] { keepHeadingClear(); }); });
+    }
+}
+
+// The board, which centres itself, stays below the heading the support component has just put
+// across the top of the page, wherever the page is tall enough for both.
+void TMainForm::keepHeadingClear()
+{
+    if (const auto *heading = ui->ClientArea->findChild<QLabel *>(QStringLiteral("HeaderLabel")))
+        ui->BoardImage1->setClearTop(heading->geometry().bottom() + 1);
 }
 
 void TMainForm::ShowMaximizedOnWorkArea()
@@ -462,9 +472,8 @@ int TMainForm::irqIndex(const QComboBox *box) const
 PageChoices::AddressSwitch TMainForm::addressSwitch() const
 {
     const TBaseAddress &shown = *ui->BaseBA;
-    return {shown.Caption(),     shown.geometry(),    shown.Orientation(),    shown.NumSwitches(),
-            shown.SwitchColor(), shown.OnIsOne(),     shown.LeftToRight(),    shown.BaseAddressStr(),
-            shown.PositionsText()};
+    return {shown.Caption(), shown.geometry(),    shown.Orientation(),    shown.NumSwitches(),  shown.SwitchColor(),
+            shown.OnIsOne(), shown.LeftToRight(), shown.BaseAddressStr(), shown.PositionsText()};
 }
 
 void TMainForm::describe(PageChoices::Option &option, PageChoices &choices) const
@@ -487,9 +496,9 @@ void TMainForm::describe(PageChoices::Option &option, PageChoices &choices) cons
         option.changed = a != CardRules::IrqNone || b != CardRules::IrqNone;
         option.drawing = PageChoices::Drawing::IrqRow;
         // The level numbers and the pair letters; COM-A and COM-B name the combo boxes.
-        for (const QLabel *label : {ui->Label21, ui->Label22, ui->Label23, ui->Label24, ui->Label25, ui->Label13,
-                                    ui->Label14, ui->Label17, ui->Label18, ui->Label19, ui->Label20, ui->Label15,
-                                    ui->Label11})
+        for (const QLabel *label :
+             {ui->Label21, ui->Label22, ui->Label23, ui->Label24, ui->Label25, ui->Label13, ui->Label14, ui->Label17,
+              ui->Label18, ui->Label19, ui->Label20, ui->Label15, ui->Label11})
             option.captions.append(captionOf(label));
         option.positions = ChoiceWords::irq(choices.irqRow);
     } else if (panel == ui->BasePanel->objectName()) {
