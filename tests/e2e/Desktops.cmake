@@ -28,6 +28,9 @@ endfunction()
 
 setup_add_desktop_test(e2e_desktop_bare 1280x1024 bare)
 setup_add_desktop_test(e2e_desktop_bare_800x600 800x600 bare)
+# A netbook's screen: the heading above the board, the popups in the work area.
+setup_add_desktop_test(e2e_desktop_bare_800x480 800x480 bare
+    headingStandsWholeAboveTheBoard everyPopupLiesWhollyInTheWorkArea)
 setup_add_desktop_test(e2e_desktop_openbox 1280x1024 openbox)
 setup_add_desktop_test(e2e_desktop_openbox_800x600 800x600 openbox)
 # The other managers run the rows where they have been seen to differ: stacking of dialogs and
