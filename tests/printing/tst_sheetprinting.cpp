@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 #include "MainFormWidgets.h"
 #include "MessageDialog.h"
+#include "PrintDialogParts.h"
 #include "SheetDialogs.h"
 #include "TMainForm.h"
 #include "UserInput.h"
@@ -367,8 +368,8 @@ void TestSheetPrinting::printedPaperIsThePreviewedOne()
             QVERIFY(properties && properties->isEnabled());
             QTest::mouseClick(properties, Qt::LeftButton);
         });
-        answers.add("QPrintPropertiesDialog", [&](QWidget *dialog) {
-            auto *sizes = dialog->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        answers.add(PrintDialogParts::PrinterPropertiesClass, [&](QWidget *dialog) {
+            QComboBox *sizes = PrintDialogParts::propertiesPaperList(*static_cast<QDialog *>(dialog));
             QVERIFY(sizes);
             propertiesPaper = sizes->currentData().value<QPageSize>().id();
             if (pickedPaper >= 0) {
