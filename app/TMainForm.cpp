@@ -5,8 +5,8 @@
 #include "Announcer.h"
 #include "BaseAddressEntry.h"
 #include "BoardHighlight.h"
-#include "ChoiceWords.h"
 #include "ChoicesSheet.h"
+#include "ChoiceWords.h"
 #include "ConversionError.h"
 #include "ErrorReport.h"
 #include "HeldKeyFilter.h"
@@ -23,8 +23,8 @@
 #include "SheetPreview.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
-#include "ToolWindowsOffTaskbar.h"
 #include "TwoJumper.h"
+#include "ToolWindowsOffTaskbar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +35,8 @@
 
 #include <utility>
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
 {
     // The board picture and icon live in the page library; a static library's resources are
     // only linked in when they are named.
@@ -472,8 +473,9 @@ int TMainForm::irqIndex(const QComboBox *box) const
 PageChoices::AddressSwitch TMainForm::addressSwitch() const
 {
     const TBaseAddress &shown = *ui->BaseBA;
-    return {shown.Caption(), shown.geometry(),    shown.Orientation(),    shown.NumSwitches(),  shown.SwitchColor(),
-            shown.OnIsOne(), shown.LeftToRight(), shown.BaseAddressStr(), shown.PositionsText()};
+    return {shown.Caption(),     shown.geometry(),    shown.Orientation(),    shown.NumSwitches(),
+            shown.SwitchColor(), shown.OnIsOne(),     shown.LeftToRight(),    shown.BaseAddressStr(),
+            shown.PositionsText()};
 }
 
 void TMainForm::describe(PageChoices::Option &option, PageChoices &choices) const
@@ -496,9 +498,9 @@ void TMainForm::describe(PageChoices::Option &option, PageChoices &choices) cons
         option.changed = a != CardRules::IrqNone || b != CardRules::IrqNone;
         option.drawing = PageChoices::Drawing::IrqRow;
         // The level numbers and the pair letters; COM-A and COM-B name the combo boxes.
-        for (const QLabel *label :
-             {ui->Label21, ui->Label22, ui->Label23, ui->Label24, ui->Label25, ui->Label13, ui->Label14, ui->Label17,
-              ui->Label18, ui->Label19, ui->Label20, ui->Label15, ui->Label11})
+        for (const QLabel *label : {ui->Label21, ui->Label22, ui->Label23, ui->Label24, ui->Label25, ui->Label13,
+                                    ui->Label14, ui->Label17, ui->Label18, ui->Label19, ui->Label20, ui->Label15,
+                                    ui->Label11})
             option.captions.append(captionOf(label));
         option.positions = ChoiceWords::irq(choices.irqRow);
     } else if (panel == ui->BasePanel->objectName()) {

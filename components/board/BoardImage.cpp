@@ -97,7 +97,8 @@ void TBoardImage::HandlePictureChange()
         if (m_autoSize)
             resize(pw, ph);
     }
-    const bool covers = !m_picture.isNull() && !m_transparent && (m_stretch || (pw >= width() && ph >= height()));
+    const bool covers = !m_picture.isNull() && !m_transparent &&
+                        (m_stretch || (pw >= width() && ph >= height()));
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
     if (!m_drawing)
         update();
@@ -163,8 +164,8 @@ void TBoardImage::CenterOnParent()
         return;
     const QSize outer = ParentOuterSize();
     int top = (outer.height() - height()) / 2;
-    // Lower, to clear the strip above, only while the picture's drawn part stays inside the parent;
-    // where the parent is too low for both, the drawn part ends at its bottom edge.
+    // Lower, to clear the strip above, only while the picture's drawn part stays inside the parent:
+    // where the parent is too low for both, as low as that allows, never higher than centred.
     if (top < m_clearTop) {
         const bool drawnAtItsSize = PictureRect() == rect() && m_picture.size() == size();
         const int drawnHeight = height() - (drawnAtItsSize ? m_emptyBottom : 0);
@@ -252,9 +253,8 @@ void TBoardImage::StackHighlights(const TBoardHighlight *onTop)
 
 void TBoardImage::keyPressEvent(QKeyEvent *event)
 {
-    const bool opens =
-        event->modifiers() == Qt::NoModifier &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space);
+    const bool opens = event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space);
     if (!opens) {
         QWidget::keyPressEvent(event);
         return;

@@ -549,8 +549,8 @@ void tst_desktops::restoredMainWindowFitsAManagerStartedLater()
     QVERIFY2(start(), qPrintable(problem));
 
     QProcess managed;
-    managed.start(manager.first(),
-                  manager.mid(1) << QStringLiteral("bash") << QStringLiteral("-c") << QStringLiteral("read -r _"));
+    managed.start(manager.first(), manager.mid(1) << QStringLiteral("bash") << QStringLiteral("-c")
+                                                  << QStringLiteral("read -r _"));
     const auto stopManager = qScopeGuard([&managed] {
         managed.closeWriteChannel();
         managed.waitForFinished(10000);
