@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-// The page's drop-down: a combo box with an edit field that tells the user's changes, and
+// The page's drop-down: a combo box with an edit field that reports the user's changes, and
 // only those, through OnChange: a choice from the list, the keyboard or the wheel, and every
 // edit of the typed text. Nothing set from code fires it, so handlers can set combo boxes
 // freely. A layout may make it a pick-only list by turning `editable` off.
@@ -19,8 +19,8 @@
 // its value, and the drawn jumpers' state as its description (AccessibleComboBox); after every
 // change by the user, once OnChange's handlers have moved the jumpers, the description is
 // announced again, so that a user who cannot see the drawing hears what it now asks for. When typed
-// text moves the choice, the drawing's new state is also told as news (Announcer) of the edit field,
-// which a reader speaks while the keyboard stays in the field.
+// text moves the choice, the edit field's Announcer also speaks the drawing's new state while the
+// keyboard stays in the field.
 class TComboBox : public QComboBox
 {
     Q_OBJECT

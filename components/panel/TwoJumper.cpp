@@ -44,7 +44,7 @@ void TTwoJumper::drawUpFace(Canvas &canvas, QSize face) const
     const int w = face.width();
     const int h = face.height();
 
-    // Closed, the shunt covers the whole face; open, the bare block stands inside it.
+    // Closed, the shunt covers the whole face; open, the bare block shows inside it.
     startFace(canvas, face, closed ? JumperColor() : BaseColor());
     if (closed)
         canvas.rectangle(0, 0, w, h);

@@ -43,7 +43,7 @@ void TTechForm::keyPressEvent(QKeyEvent *event)
 
 void TTechForm::showEvent(QShowEvent *event)
 {
-    // A window never placed stands where the system puts it: on a bare X server, and under
+    // A window never placed goes where the system puts it: on a bare X server, and under
     // window managers that find no free room beside a maximised main window, that is the
     // screen's corner, over the main window's menu. Opened from the menu, the window is where
     // the user's next key goes: Escape closes it.
