@@ -52,6 +52,6 @@ struct SheetContent
     QImage board;
     QList<SheetOption> options;
     QList<SheetPort> ports;
-    // Controls built for the sheet alone, for options whose panel has not built its own yet.
+    // The controls and captions built for the sheet alone, which `hardware` points into.
     std::shared_ptr<QWidget> standIns;
 };
