@@ -30,7 +30,7 @@ public:
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
-    // Shows the window maximised on the primary screen's work area; restored, it stands at its
+    // Shows the window maximised on the primary screen's work area; restored, it takes its
     // layout size centred on that area.
     void ShowMaximizedOnWorkArea();
 

@@ -73,7 +73,7 @@ void SheetPreview::print()
 
 void SheetPreview::dropLeftovers()
 {
-    // The page number field gets a new validator for every new count of pages and keeps the old.
+    // Qt 6.4's page number field gets a new validator for every new count of pages and keeps the old.
     for (QLineEdit *field : dialog->findChildren<QLineEdit *>()) {
         for (QValidator *validator : field->findChildren<QValidator *>(Qt::FindDirectChildrenOnly)) {
             if (validator != field->validator())
