@@ -12,9 +12,22 @@ void CentreOnOwner(QWidget *window)
     window->move(frame.topLeft());
 }
 
-bool OnOwnersScreen(const QWidget *window)
+namespace {
+
+// Whether the middle of the window's frame lies on the screen its owner is on.
+bool onOwnersScreen(const QWidget *window)
 {
-    if (!window->parentWidget())
-        return true;
     return QGuiApplication::screenAt(window->frameGeometry().center()) == window->parentWidget()->window()->screen();
+}
+
+} // namespace
+
+void ShowOverOwner(QWidget *window, bool &placed)
+{
+    if (window->parentWidget() && (!placed || !onOwnersScreen(window))) {
+        placed = true;
+        CentreOnOwner(window);
+    }
+    window->raise();
+    window->activateWindow();
 }

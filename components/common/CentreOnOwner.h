@@ -7,6 +7,9 @@ class QWidget;
 // left them. Does nothing for a window without an owner.
 void CentreOnOwner(QWidget *window);
 
-// Whether the middle of the window's frame lies on the screen its owner is on: a window left on
-// one monitor while its owner moved to another is not. True for a window without an owner.
-bool OnOwnersScreen(const QWidget *window);
+// What a secondary window does each time it is shown, from its showEvent: centred on its owner
+// the first time (`placed` keeps that it was), later where the user left it unless the owner
+// has gone to another monitor since (centred on it again there); then raised and
+// activated, so that the user's next key goes to it even where the window manager gives a new
+// tool window no focus.
+void ShowOverOwner(QWidget *window, bool &placed);
