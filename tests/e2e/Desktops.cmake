@@ -46,12 +46,13 @@ setup_add_desktop_test(e2e_desktop_icewm_800x600 800x600 icewm
     aDialogStandsAboveThePinnedPopups keysTypedAfterAHoverReachTheField aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard
     toolWindowsStayOffTheTaskbar
     everyPopupLiesWhollyInTheWorkArea restoredMainWindowStandsCentredAtItsLayoutSize
-    boardStandsWhereItStoodAfterRestoreAndMaximise)
+    boardStandsWhereItStoodAfterRestoreAndMaximise theMenuBarStaysWithinReachOfEveryPopup)
 # fluxbox focuses every new window whatever it asks, and leaves the keyboard nowhere after a popup
 # that refused the focus at mapping was pinned and closed: the hover and menu rows run here too.
 setup_add_desktop_test(e2e_desktop_fluxbox_800x600 800x600 fluxbox
     keysTypedAfterAHoverReachTheField aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard toolWindowsStayOffTheTaskbar everyPopupLiesWhollyInTheWorkArea
-    restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise)
+    restoredMainWindowStandsCentredAtItsLayoutSize boardStandsWhereItStoodAfterRestoreAndMaximise
+    theMenuBarStaysWithinReachOfEveryPopup)
 # A manager with its toolbar that comes up after the program, on a bare X server at first.
 setup_add_desktop_test(e2e_desktop_fluxbox_late_800x600 800x600 bare restoredMainWindowFitsAManagerStartedLater)
 set_tests_properties(e2e_desktop_fluxbox_late_800x600 PROPERTIES ENVIRONMENT

@@ -45,6 +45,7 @@ const QPoint ProtocolListInPopup(19 + 137 - 8, 26 + 10);
 // A point on the "File" title of the main window's menu bar, from the client area's corner,
 // and the height of the band the menu bar takes.
 const QPoint FileTitle(16, 10);
+const QPoint SettingsTitle(58, 10);
 constexpr int MenuBarBand = 20;
 const QSize LayoutSize(831, 606);
 
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void aPopupOpenedByHoveringShowsWhatItsEntryGives();
     void popupsStandBesideTheirRingsWhereverTheMainWindowStands();
     void ringsStackAsTheirPopupsWereLastActive();
+    void theMenuBarStaysWithinReachOfEveryPopup();
     void popupsAndHelpOpenOnTheMainWindowsMonitor();
     void everyWindowIsBackInTheWorkAreaAfterTheScreenShrinks_data();
     void everyWindowIsBackInTheWorkAreaAfterTheScreenShrinks();
@@ -1103,6 +1105,35 @@ void tst_desktops::ringsStackAsTheirPopupsWereLastActive()
              "the two rings lie the same way after Port Termination was active as after Communication Protocol");
     QVERIFY2(afterProtocolAgain == afterProtocol,
              "Communication Protocol active again did not bring its ring back over Port Termination's");
+}
+
+void tst_desktops::theMenuBarStaysWithinReachOfEveryPopup()
+{
+    // Every option pinned at once, as the walk leaves them when the user opens each from the menu:
+    // none covers the menu bar's titles, and a click on Settings opens its menu.
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    for (int option = 1; option < Options.size(); ++option)
+        QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(option), Options.at(option)), qPrintable(problem));
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    const QRect titles(main.left(), main.top() + FileTitle.y(), main.width(), 1);
+    QString covering;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     covering.clear();
+                     for (const QString &option : Options) {
+                         const QRect outer = WindowManagerView::outerGeometry(shownWindow(option));
+                         if (outer.intersects(titles))
+                             covering += QStringLiteral(" %1 at %2").arg(option, placeText(outer));
+                     }
+                     return covering.isEmpty();
+                 },
+                 5000),
+             qPrintable(QStringLiteral("the menu bar at %1 is covered by").arg(placeText(titles)) + covering));
+    const QStringList before = Desktop::mappedWindows();
+    Desktop::click(main.topLeft() + SettingsTitle);
+    QVERIFY2(!newWindow(before).isEmpty(), "a click on Settings opened no menu");
+    Desktop::key(QStringLiteral("Escape"));
 }
 
 void tst_desktops::popupsAndHelpOpenOnTheMainWindowsMonitor()
