@@ -93,6 +93,7 @@ private:
     TSetupSupporter *SetSup;
 
     bool firstEntry(const QWidget *panel);
+    void keepHeadingClear();
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
