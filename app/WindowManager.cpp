@@ -103,6 +103,11 @@ bool framesUntold()
     return connection && minimalManager(connection);
 }
 
+bool quietShowMarksAttention()
+{
+    return x11Connection() != nullptr;
+}
+
 bool x11PlacesWindows(const QByteArray &display)
 {
     // A connection of its own: the application has not connected yet.

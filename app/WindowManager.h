@@ -14,6 +14,12 @@ bool placesWindows();
 // toolkit's measured frames hold shadows and borders besides (see setFramesUntold).
 bool framesUntold();
 
+// Whether a window mapped with the request not to be activated is marked as asking for the user's
+// attention instead. Qt makes that request on X11 with a user time of 0 (_NET_WM_USER_TIME), and
+// KWin and mutter mark such a window when they refuse it the focus, while a window that refuses the
+// focus itself (its WM_HINTS input field false) keeps the keyboard where it is under every manager.
+bool quietShowMarksAttention();
+
 // Asked before the application connects: whether windows on the X display `display` stand where
 // the program puts them (no manager, or one that announces its frames, as the X11 managers and
 // mutter's for XWayland do) rather than piling up at the screen's corner (weston's for XWayland).

@@ -1,3 +1,4 @@
+#include "PassingWindow.h"
 #include "PlatformChoice.h"
 #include "TMainForm.h"
 #include "WindowFrame.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
     setFramesUntold(WindowManager::framesUntold());
+    PassingWindow::setQuietShowMarksAttention(WindowManager::quietShowMarksAttention());
     if (PlatformChoice::compositorPlaces(QGuiApplication::platformName()))
         std::fputs("Setup: the Wayland compositor places the windows, so the popups may not open beside the "
                    "board.\n",
