@@ -43,6 +43,9 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
+    // The name of the installed desktop entry: a Wayland compositor takes the windows' icon from
+    // it, since Qt 6.4 has no other way to give a Wayland window its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SETUP_APP_ID));
     setFramesUntold(WindowManager::framesUntold());
     PassingWindow::setQuietShowMarksAttention(WindowManager::quietShowMarksAttention());
     if (PlatformChoice::compositorPlaces(QGuiApplication::platformName()))

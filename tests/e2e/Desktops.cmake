@@ -74,23 +74,31 @@ setup_add_desktop_test(e2e_desktop_mutter 1280x1024 mutter
     aDialogStandsAboveThePinnedPopups aPopupWithTheKeyboardHasItBackAfterADialog keysTypedAfterAHoverReachTheField
     aPopupShownInPassingAsksNoAttention aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard technicalSupportTakesTheFocus
     toolWindowsStayOffTheTaskbar baseAddressHasOneSizeWhateverWasOpenBefore)
-# GNOME on Wayland: a headless mutter with its XWayland. The program is given both displays and
-# chooses itself, as when a user starts it there: X11, where windows stand where it puts them.
-# XWayland shows the X clients nothing of the screen's pixels (the board is never found on it), so
-# the rows that look for the board stay out, the hover rows among them.
-add_test(NAME e2e_desktop_mutter_wayland
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run-on-mutter.sh 1280x1024 $<TARGET_FILE:tst_desktops>
-                 endingTheProgramLeavesNoWindow helpHasTheFocusSoEscapeOpensTheFirstOption
-                 everyPopupLiesWhollyInTheWorkArea closingAPopupLeavesTheProgramRunning technicalSupportLeavesTheMenuBarFree
-                 aDialogStandsAboveThePinnedPopups aPopupWithTheKeyboardHasItBackAfterADialog technicalSupportTakesTheFocus
-                 toolWindowsStayOffTheTaskbar baseAddressHasOneSizeWhateverWasOpenBefore)
-set_tests_properties(e2e_desktop_mutter_wayland PROPERTIES LABELS e2e TIMEOUT 900
-    ENVIRONMENT "${setup_desktop_environment};SETUP_E2E_PROGRAM_CHOOSES_PLATFORM=1")
+# GNOME and KDE Plasma on Wayland: a headless mutter and a virtual KWin, each with its XWayland.
+# The program is given both displays and chooses itself, as when a user starts it there: X11,
+# where both compositors' X11 managers put windows where the program asks. XWayland shows the X
+# clients nothing of the screen's pixels (the board is never found on it), so the rows that look
+# for the board stay out, the hover rows among them.
+foreach(compositor mutter kwin)
+    add_test(NAME e2e_desktop_${compositor}_wayland
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run-on-wayland-desktop.sh ${compositor} 1280x1024
+                     $<TARGET_FILE:tst_desktops>
+                     endingTheProgramLeavesNoWindow helpHasTheFocusSoEscapeOpensTheFirstOption
+                     everyPopupLiesWhollyInTheWorkArea closingAPopupLeavesTheProgramRunning
+                     technicalSupportLeavesTheMenuBarFree aDialogStandsAboveThePinnedPopups
+                     aPopupWithTheKeyboardHasItBackAfterADialog technicalSupportTakesTheFocus toolWindowsStayOffTheTaskbar
+                     baseAddressHasOneSizeWhateverWasOpenBefore)
+    set_tests_properties(e2e_desktop_${compositor}_wayland PROPERTIES LABELS e2e TIMEOUT 900
+        ENVIRONMENT "${setup_desktop_environment};SETUP_E2E_PROGRAM_CHOOSES_PLATFORM=1")
+endforeach()
+# KWin gives its X11 clients the keyboard only through the window it activates.
+set_tests_properties(e2e_desktop_kwin_wayland PROPERTIES
+    ENVIRONMENT "${setup_desktop_environment};SETUP_E2E_PROGRAM_CHOOSES_PLATFORM=1;SETUP_E2E_FOCUS_BY_ACTIVATION=1")
 
 # The program in-process on a headless weston: it starts, the first popup opens, it ends.
 add_executable(tst_waylandsmoke tst_waylandsmoke.cpp)
 target_link_libraries(tst_waylandsmoke PRIVATE setupapp Qt6::Test)
-target_compile_definitions(tst_waylandsmoke PRIVATE SETUP_EXECUTABLE="$<TARGET_FILE:Setup>")
+target_compile_definitions(tst_waylandsmoke PRIVATE SETUP_EXECUTABLE="$<TARGET_FILE:Setup>" SETUP_APP_ID="${SETUP_APP_ID}")
 set_target_properties(tst_waylandsmoke PROPERTIES AUTOUIC OFF)
 add_dependencies(tst_waylandsmoke Setup)
 add_test(NAME e2e_wayland_smoke
