@@ -2,10 +2,11 @@
 
 #include "CardRules.h"
 #include "JumperGrid.h"
+#include "PageChoices.h"
+#include "SheetContent.h"
 
 #include <QMainWindow>
 #include <QSet>
-#include <QTimer>
 
 #include <memory>
 
@@ -14,6 +15,8 @@ class TMainForm;
 }
 
 class Announcer;
+class QComboBox;
+class RestorePlacement;
 class SheetPreview;
 class TSetupSupporter;
 
@@ -26,9 +29,6 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
-
-    // The stored layout's components, by their component names.
-    Ui::TMainForm &layout() const { return *ui; }
 
     // Shows the window maximised on the primary screen's work area; restored, it stands at its
     // layout size centred on that area.
@@ -79,10 +79,12 @@ public:
     bool Entered(const QWidget *panel) const { return enteredPanels.contains(panel); }
     // The base address the stored layout gives the card, as it is shipped.
     QString ShippedBaseAddress() const { return shippedBaseAddress; }
+    // What the page is set to, without disturbing it.
+    PageChoices Choices() const;
+    // The setup sheet of those choices.
+    SheetContent Sheet() const;
 
 protected:
-    void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -94,10 +96,16 @@ private:
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
-    // Tells a screen reader the switch positions once the typed text names a valid address.
-    Announcer *baseNews = nullptr;
-    // The positions last told; empty while the text names no valid address.
-    QString toldPositions;
+    // The index an option's combo box stands for, and the option of each panel.
+    int chosenIndex(const QWidget *panel, const QComboBox *box, int noSelection) const;
+    int onOffIndex(const QWidget *panel, const QComboBox *box) const;
+    int irqIndex(const QComboBox *box) const;
+    PageChoices::AddressSwitch addressSwitch() const;
+    void describe(PageChoices::Option &option, PageChoices &choices) const;
+    // Speaks the switch positions to a screen reader once the typed text names a valid address.
+    Announcer *positionsAnnouncer = nullptr;
+    // The positions last spoken; empty while the text names no valid address.
+    QString spokenPositions;
     // Built at the first print preview and shown again for every later one.
     std::unique_ptr<SheetPreview> sheetPreview;
 
@@ -107,14 +115,5 @@ private:
     QString shippedBaseAddress;
     // The support component's one-time set-up waits for the window's first frame.
     bool supportIdlePending = false;
-    QSize layoutSize;
-    // Restored from maximised the first time, the window stands at `normalFrame`, outer size.
-    static constexpr int NormalFrameTries = 4;
-    // How long the window manager's moves and resizes must pause before the window is placed.
-    static constexpr int NormalFrameSettleMs = 100;
-    void PlaceNormalFrame();
-    QTimer *normalFrameSettle = nullptr;
-    QRect normalFrame;
-    bool normalFramePending = false;
-    int normalFrameTries = 0;
+    RestorePlacement *placement = nullptr;
 };

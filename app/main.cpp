@@ -2,7 +2,7 @@
 #include "PlatformChoice.h"
 #include "TMainForm.h"
 #include "WindowFrame.h"
-#include "WindowManager.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     // Only worth a connection where both window systems could serve.
     const bool x11Places =
-        !(waylandDisplay && x11Display && !platformChosen) || WindowManager::x11PlacesWindows(qgetenv("DISPLAY"));
+        !(waylandDisplay && x11Display && !platformChosen) || WindowSystem::x11DisplayPlacesWindows(qgetenv("DISPLAY"));
     const QByteArray platform = PlatformChoice::preferred(waylandDisplay, x11Display, platformChosen, x11Places);
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
     // The name of the installed desktop entry: a Wayland compositor takes the windows' icon from
     // it, since Qt 6.4 has no other way to give a Wayland window its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SETUP_APP_ID));
-    setFramesUntold(WindowManager::framesUntold());
-    PassingWindow::setQuietShowMarksAttention(WindowManager::quietShowMarksAttention());
+    setMeasuredFramesIgnored(!WindowSystem::managerReportsFrames());
+    PassingWindow::setQuietShowMarksAttention(WindowSystem::quietShowMarksAttention());
     if (PlatformChoice::compositorPlaces(QGuiApplication::platformName()))
         std::fputs("Setup: the Wayland compositor places the windows, so the popups may not open beside the "
                    "board.\n",
