@@ -18,9 +18,9 @@ case "$manager" in
     icewm) start=(icewm) ;;
     fluxbox) start=(fluxbox) ;;
     metacity) start=(metacity) ;;
-    # KWin and the panel want a session bus, a runtime folder and a home of their own; the
-    # compositor stays off, as on a remote display, and so do the splash screen and the lock
-    # screen's bus services. The panel is started once KWin manages the screen (below).
+    # KWin and the panel want a session bus, a runtime folder and a home of their own; KWin's
+    # compositor stays off, as on a remote display. The panel starts once KWin manages the
+    # screen, and the run waits for its room in the work area (below).
     kwin) start=(dbus-run-session -- bash -c 'KWIN_COMPOSE=N kwin_x11 --replace & kwin=$!
         until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
             kill -0 $kwin 2>/dev/null || exit 1; sleep 0.1; done
