@@ -63,6 +63,7 @@ private:
     QMargins ExpectedFrame() const;
     QSize ClientSize(const QMargins &frame) const;
     void FitFrame();
+    void TakeKeyboardBack();
     void KeepOnScreen();
     // Where the main window's frame stands on the screen: the board's places in the window are
     // taken from there.
@@ -81,6 +82,8 @@ private:
     bool m_enteredFromHighlight = false;
     bool m_frameKnown = false;
     bool m_steppedAside = false;
+    bool m_keyboardBeforeDialog = false;
+    QMetaObject::Connection m_keyboardWatch;
     // The inside a hosted panel asks for: the panel with the memo, buttons and status bar below.
     QSize m_hostedSize;
     // Where the popup's frame stands before it is kept on the screen, and where the board stood
