@@ -40,8 +40,10 @@ void WorkAreaKeeper::Watch(QScreen *screen)
 void WorkAreaKeeper::KeepInside()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        // Menus and dropped-down lists close by themselves; they are no windows of their own.
-        if (!window->isVisible() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+        // Menus and dropped-down lists close by themselves; a maximised or full-screen window is
+        // the window manager's to fit to the changed screen.
+        if (!window->isVisible() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
+            (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             continue;
         const QScreen *screen = window->screen();
         if (!screen)

@@ -9,8 +9,8 @@ class QScreen;
 // Brings the program's shown windows back inside the work area of their screens after the
 // screens change: a monitor added or taken away, a screen made smaller, a panel taking room.
 // A window larger than its area is cut to it; one with its frame partly off is moved in. The
-// windows are looked at once the changes have settled, after the window manager has moved the
-// windows it keeps in place itself (a maximised one).
+// windows are looked at once the changes have settled; a maximised window is left to the window
+// manager, which fits it to the changed screen itself.
 class WorkAreaKeeper : public QObject
 {
     Q_OBJECT

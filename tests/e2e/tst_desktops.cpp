@@ -634,11 +634,26 @@ void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
     if (!WindowManagerView::managerRuns())
         QSKIP("without a window manager nothing maximises or restores the main window");
     QVERIFY2(start(), qPrintable(problem));
+    const QRect area = WindowManagerView::workArea();
     const QRect maximised = WindowManagerView::outerGeometry(mainWindow);
-    QVERIFY2(restoreToItsNormalPlace(),
-             qPrintable(problem +
-                        QStringLiteral("; maximised it was %1x%2").arg(maximised.width()).arg(maximised.height())));
-    QVERIFY(WindowManagerView::workArea().contains(WindowManagerView::outerGeometry(mainWindow)));
+
+    WindowManagerView::restore(mainWindow);
+    // The layout size, cut to the work area the panels leave free, centred on it.
+    QRect expected(QPoint(), LayoutSize.boundedTo(area.size()));
+    expected.moveTopLeft(area.topLeft() +
+                         QPoint((area.width() - expected.width()) / 2, (area.height() - expected.height()) / 2));
+    QRect outer;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     outer = WindowManagerView::outerGeometry(mainWindow);
+                     return outer == expected;
+                 },
+                 5000),
+             qPrintable(QStringLiteral("restored to %1, maximised it was %2x%3")
+                            .arg(placeText(outer))
+                            .arg(maximised.width())
+                            .arg(maximised.height())));
+    QVERIFY(area.contains(outer));
 }
 
 void tst_desktops::restoredMainWindowFitsAManagerStartedLater()
