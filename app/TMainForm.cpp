@@ -4,6 +4,7 @@
 
 #include "Announcer.h"
 #include "BaseAddressEntry.h"
+#include "BeforeInstall.h"
 #include "ConversionError.h"
 #include "ErrorReport.h"
 #include "HeldKeyFilter.h"
@@ -17,6 +18,7 @@
 #include "SheetDialogs.h"
 #include "SheetFile.h"
 #include "SheetPreview.h"
+#include "StandardPcMap.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
 #include "ToolWindowsOffTaskbar.h"
@@ -59,6 +61,13 @@ TMainForm::TMainForm(QWidget *parent)
     // The shipped address's positions are read with the field when it opens, not told at start.
     toldPositions = ui->BaseBA->PositionsText();
     describeBaseEdit();
+    // The IRQ lists tell the notes on a new choice after its name.
+    new Announcer(ui->IRQBoxA);
+    new Announcer(ui->IRQBoxB);
+    describeIrqChoices();
+    // What this computer uses is read afresh each time one of these options opens.
+    ui->BasePanel->installEventFilter(this);
+    ui->IRQPanel->installEventFilter(this);
 
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);
@@ -145,6 +154,18 @@ bool TMainForm::event(QEvent *event)
         windowState() == Qt::WindowNoState)
         normalFrameSettle->start();
     return QMainWindow::event(event);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && (watched == ui->BasePanel || watched == ui->IRQPanel)) {
+        ErrorReport::guard([&] {
+            thisComputer = ThisComputer::read(ThisComputer::root());
+            describeBaseNotes();
+            describeIrqChoices();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::PlaceNormalFrame()
@@ -302,6 +323,33 @@ void TMainForm::applyIrq(const CardRules::IrqOutcome &outcome)
         ui->IRQBoxA->setCurrentIndex(*outcome.portA);
     if (outcome.portB)
         ui->IRQBoxB->setCurrentIndex(*outcome.portB);
+    describeIrqChoices();
+}
+
+// Each IRQ list's items carry their notes as tooltips, shown while the list is open, and the
+// list its choice's.
+void TMainForm::describeIrqChoices()
+{
+    for (QComboBox *box : {static_cast<QComboBox *>(ui->IRQBoxA), static_cast<QComboBox *>(ui->IRQBoxB)}) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QString notes =
+                BeforeInstall::irqNotes(StandardPcMap::irqLineOf(box->itemText(i)), thisComputer).join(u'\n');
+            // An item's data written unchanged sends no change on.
+            box->setItemData(i, notes.isEmpty() ? QVariant() : QVariant(notes), Qt::ToolTipRole);
+        }
+        const QString notes =
+            BeforeInstall::irqNotes(StandardPcMap::irqLineOf(box->currentText()), thisComputer).join(u'\n');
+        if (box->toolTip() != notes)
+            box->setToolTip(notes);
+    }
+}
+
+// A choice the user makes in a list is told with its notes, after its name.
+void TMainForm::tellIrqNotes(QComboBox *box)
+{
+    const QStringList notes = BeforeInstall::irqNotes(StandardPcMap::irqLineOf(box->currentText()), thisComputer);
+    if (!notes.isEmpty())
+        Announcer::Of(box)->Say(notes.join(u' '));
 }
 
 void TMainForm::IRQJumperClick(QObject *Sender)
@@ -316,6 +364,7 @@ void TMainForm::IRQBoxAChange(QObject *)
     ErrorReport::guard([&] {
         applyIrq(CardRules::irqPortChosen(JumperGrid::shuntsOf(irqJumpers), CardRules::Port::A,
                                           ui->IRQBoxA->currentIndex()));
+        tellIrqNotes(ui->IRQBoxA);
     });
 }
 
@@ -324,6 +373,7 @@ void TMainForm::IRQBoxBChange(QObject *)
     ErrorReport::guard([&] {
         applyIrq(CardRules::irqPortChosen(JumperGrid::shuntsOf(irqJumpers), CardRules::Port::B,
                                           ui->IRQBoxB->currentIndex()));
+        tellIrqNotes(ui->IRQBoxB);
     });
 }
 
@@ -456,11 +506,14 @@ void TMainForm::BaseEditChange(QObject *)
 // that hears such a change without its words is told the positions once the text names a valid
 // address: after the last digit of "300", not a set of positions for "3" and "30" on the way, and
 // not again while the text stays on positions already told.
+//
+// Where a PC usually has something at the address the switch shows, or this computer lists a
+// driver there, the notes follow the positions: in the field's and the switch's tooltips and
+// description, and in what is told.
 void TMainForm::describeBaseEdit()
 {
     const QString positions = ui->BaseBA->PositionsText();
-    if (positions != ui->BaseEdit->accessibleDescription())
-        ui->BaseEdit->setAccessibleDescription(positions);
+    const QString described = describeBaseNotes();
     if (!BaseAddressEntry::namesValidAddress(ui->BaseEdit->text(), ui->BaseBA->BaseAddressStr())) {
         toldPositions.clear();
         return;
@@ -468,7 +521,24 @@ void TMainForm::describeBaseEdit()
     if (positions == toldPositions)
         return;
     toldPositions = positions;
-    baseNews->Say(positions);
+    baseNews->Say(described);
+}
+
+QString TMainForm::describeBaseNotes()
+{
+    const QString positions = ui->BaseBA->PositionsText();
+    const QStringList notes = BeforeInstall::addressNotes(int(ui->BaseBA->AddressValue()), thisComputer);
+    const QString described = notes.isEmpty() ? positions : positions + QStringLiteral(". ") + notes.join(u' ');
+    // Qt announces every description it is given, so an unchanged one is not set again.
+    if (described != ui->BaseEdit->accessibleDescription())
+        ui->BaseEdit->setAccessibleDescription(described);
+    const QString fieldTip = notes.join(u'\n');
+    if (fieldTip != ui->BaseEdit->toolTip())
+        ui->BaseEdit->setToolTip(fieldTip);
+    const QString switchTip = notes.isEmpty() ? positions : positions + QStringLiteral("\n\n") + fieldTip;
+    if (switchTip != ui->BaseBA->toolTip())
+        ui->BaseBA->setToolTip(switchTip);
+    return described;
 }
 
 void TMainForm::setBaseEditColor(const QColor &color)

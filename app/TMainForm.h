@@ -2,6 +2,7 @@
 
 #include "CardRules.h"
 #include "JumperGrid.h"
+#include "ThisComputer.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -14,6 +15,7 @@ class TMainForm;
 }
 
 class Announcer;
+class QComboBox;
 class SheetPreview;
 class TSetupSupporter;
 
@@ -79,10 +81,13 @@ public:
     bool Entered(const QWidget *panel) const { return enteredPanels.contains(panel); }
     // The base address the stored layout gives the card, as it is shipped.
     QString ShippedBaseAddress() const { return shippedBaseAddress; }
+    // What this computer already uses, as last read when the base address or IRQ option opened.
+    const ThisComputer::Listing &ThisComputerListing() const { return thisComputer; }
 
 protected:
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -94,10 +99,16 @@ private:
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
+    // The field's and the switch's descriptions and tooltips; gives what the field is described by.
+    QString describeBaseNotes();
     // Tells a screen reader the switch positions once the typed text names a valid address.
     Announcer *baseNews = nullptr;
     // The positions last told; empty while the text names no valid address.
     QString toldPositions;
+    // The notes on an IRQ list's choice: its tooltip, and each item's while the list is open.
+    void describeIrqChoices();
+    void tellIrqNotes(QComboBox *box);
+    ThisComputer::Listing thisComputer;
     // Built at the first print preview and shown again for every later one.
     std::unique_ptr<SheetPreview> sheetPreview;
 

@@ -7,7 +7,9 @@
 #include "KeyEdit.h"
 #include "RadioPanel.h"
 #include "SheetDialogs.h"
+#include "StandardPcMap.h"
 #include "TMainForm.h"
+#include "ThisComputer.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
 #include "ui_TMainForm.h"
@@ -86,6 +88,14 @@ QStringList said(const QSignalSpy &spy)
     return news;
 }
 
+// What the base address field tells for a valid address: the switch positions, then the notes on
+// what a PC usually has in the card's block.
+QString toldFor(const QString &positions, int base)
+{
+    const QStringList notes = StandardPcMap::addressNotes(base);
+    return notes.isEmpty() ? positions : positions + QStringLiteral(". ") + notes.join(u' ');
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QWidget *focus = QApplication::focusWidget();
@@ -113,6 +123,10 @@ private Q_SLOTS:
     void typedAddressIsToldWithItsSwitchPositions_data();
     void typedAddressIsToldWithItsSwitchPositions();
     void irqArrowsAreHeardWithTheJumpers();
+    void addressNotesFollowThePositions_data();
+    void addressNotesFollowThePositions();
+    void irqChoiceIsToldWithItsNotes();
+    void thisComputerIsReadWhenTheOptionOpens();
     void typedTextIsHeardWithTheJumpersItMoves();
     void jumpersTakeTabAndSpaceAsTheirClick();
     void escapeClosesAndTheBoardTakesTheKeyboard();
@@ -235,11 +249,12 @@ void TestKeyboard::settingsMenuByKeysOpensTheOptionReadyForTyping()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
     QCOMPARE(page().BaseEdit->text(), QStringLiteral("300"));
     QCOMPARE(page().BaseBA->BaseAddressStr(), QStringLiteral("300"));
-    // The switch's positions in words: on the field the user types into, and on the switch.
+    // The switch's positions in words: on the field the user types into, there followed by the
+    // notes on the address, and on the switch.
     const QString positions = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
-    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), positions);
+    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), toldFor(positions, 0x300));
     QCOMPARE(textOf(page().BaseBA, QAccessible::Description), positions);
-    QCOMPARE(page().BaseBA->toolTip(), positions);
+    QVERIFY(page().BaseBA->toolTip().startsWith(positions));
     // The field is read as it stands, last digit included, and stays editable text.
     QCOMPARE(lineOf(page().BaseEdit), QStringLiteral("300"));
     QVERIFY(faceOf(page().BaseEdit)->editableTextInterface());
@@ -261,12 +276,16 @@ void TestKeyboard::typedAddressIsToldWithItsSwitchPositions_data()
     const QString at300 = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
     const QString at200 = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off");
     const QString at2F8 = QStringLiteral("A3 off, A4 off, A5 off, A6 off, A7 off, A8 on, A9 off");
-    QTest::newRow("a valid address is told once, after its last digit") << "300" << QStringList{at300};
-    QTest::newRow("the address held before is told again once retyped") << "200" << QStringList{at200};
-    QTest::newRow("an address the switch cannot show is told once Enter mends it") << "2FA\r" << QStringList{at2F8};
-    QTest::newRow("Enter tells the address again") << "300\r" << QStringList{at300, at300};
-    QTest::newRow("a digit past the address takes it out of range, untold") << "3000" << QStringList{at300};
-    QTest::newRow("back to a valid address after a wrong digit") << "3001\b" << QStringList{at300, at300};
+    const QString told300 = toldFor(at300, 0x300);
+    QTest::newRow("a valid address is told once, after its last digit") << "300" << QStringList{told300};
+    QTest::newRow("the address held before is told again once retyped") << "200" << QStringList{toldFor(at200, 0x200)};
+    QTest::newRow("an address the switch cannot show is told once Enter mends it")
+        << "2FA\r" << QStringList{toldFor(at2F8, 0x2F8)};
+    QTest::newRow("Enter tells the address again") << "300\r" << QStringList{told300, told300};
+    QTest::newRow("a digit past the address takes it out of range, untold") << "3000" << QStringList{told300};
+    QTest::newRow("back to a valid address after a wrong digit") << "3001\b" << QStringList{told300, told300};
+    QTest::newRow("a free address is told with its positions alone")
+        << "280" << QStringList{QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 off, A8 on, A9 off")};
     QTest::newRow("an address below the card's range is not told") << "F8" << QStringList{};
 }
 
@@ -331,6 +350,112 @@ void TestKeyboard::irqArrowsAreHeardWithTheJumpers()
     QCOMPARE(textOf(page().IRQBoxB, QAccessible::Value), QStringLiteral("None"));
     press(Qt::Key_Tab);
     QVERIFY(qobject_cast<TThreeJumper *>(QApplication::focusWidget()));
+}
+
+void TestKeyboard::addressNotesFollowThePositions_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("base");
+
+    QTest::newRow("COM2's address") << QStringLiteral("2F8") << 0x2F8;
+    QTest::newRow("video's and the monochrome printer port's") << QStringLiteral("3B8") << 0x3B8;
+    QTest::newRow("a free address") << QStringLiteral("280") << 0x280;
+}
+
+// The notes on what a PC usually has in the card's block: the field's tooltip, and under the
+// positions in the switch's tooltip, which keeps its positions first.
+void TestKeyboard::addressNotesFollowThePositions()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, base);
+
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_A));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BaseEdit));
+    // The shipped 200 is the game port's.
+    QVERIFY(page().BaseEdit->toolTip().startsWith(QStringLiteral("200–207: ")));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+
+    const QStringList notes = StandardPcMap::addressNotes(base);
+    const QString positions = page().BaseBA->PositionsText();
+    QCOMPARE(page().BaseEdit->toolTip(), notes.join(u'\n'));
+    QCOMPARE(page().BaseBA->toolTip(),
+             notes.isEmpty() ? positions : positions + QStringLiteral("\n\n") + notes.join(u'\n'));
+    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), toldFor(positions, base));
+}
+
+// A choice from an IRQ list is told with its notes right after the list's new value, by the list
+// the keyboard is on; the list's tooltip and its items' say the same.
+void TestKeyboard::irqChoiceIsToldWithItsNotes()
+{
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_I));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().IRQBoxA));
+    const auto heard = newsOf(page().IRQBoxA);
+    QVERIFY(heard);
+
+    for (int i = 0; i < page().IRQBoxA->count(); ++i) {
+        const QStringList notes = StandardPcMap::irqNotes(StandardPcMap::irqLineOf(page().IRQBoxA->itemText(i)));
+        QCOMPARE(page().IRQBoxA->itemData(i, Qt::ToolTipRole).toString(), notes.join(u'\n'));
+        QCOMPARE(page().IRQBoxB->itemData(i, Qt::ToolTipRole).toString(), notes.join(u'\n'));
+    }
+    // Down to IRQ7, one level at a time: each level is told with its notes.
+    for (int presses = 0; presses < 6; ++presses)
+        press(Qt::Key_Down);
+    QCOMPARE(page().IRQBoxA->currentText(), QStringLiteral("IRQ7"));
+    QStringList levels;
+    for (int line : {2, 3, 4, 5, 6, 7})
+        levels << StandardPcMap::irqNotes(line).join(u' ');
+    QCOMPARE(said(*heard), levels);
+    QCOMPARE(page().IRQBoxA->toolTip(), StandardPcMap::irqNotes(7).join(u'\n'));
+    QVERIFY(page().IRQBoxA->toolTip().contains(QStringLiteral("LPT1")));
+
+    // Port B takes IRQ7 from port A by its jumper: A's list shows "None" and has no note left.
+    heard->clear();
+    QVERIFY(tabTo(page().IRQBoxB));
+    for (int presses = 0; presses < 6; ++presses)
+        press(Qt::Key_Down);
+    QCOMPARE(page().IRQBoxA->currentText(), QStringLiteral("None"));
+    QCOMPARE(page().IRQBoxA->toolTip(), QString());
+    QVERIFY(heard->isEmpty());
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(page().IRQBoxB->currentText(), QStringLiteral("IRQ4"));
+    QCOMPARE(Announcer::Of(page().IRQBoxB)->News(), StandardPcMap::irqNotes(4).join(u' '));
+}
+
+// What this computer lists is read from the folder standing in for /proc each time the option
+// opens, and named in its tooltips and in what is told, closed by what such a listing is.
+void TestKeyboard::thisComputerIsReadWhenTheOptionOpens()
+{
+    const QByteArray kept = qgetenv(ThisComputer::RootVariable);
+    qputenv(ThisComputer::RootVariable, SETUP_PROC_SAMPLES);
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_A));
+    if (kept.isNull())
+        qunsetenv(ThisComputer::RootVariable);
+    else
+        qputenv(ThisComputer::RootVariable, kept);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BaseEdit));
+    const auto heard = newsOf(page().BaseEdit);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+
+    const QString eth1 = QStringLiteral("On this computer 0300-031f is used by eth1.");
+    QVERIFY2(page().BaseEdit->toolTip().contains(eth1 + u'\n' + ThisComputer::caveat()),
+             qPrintable(page().BaseEdit->toolTip()));
+    QVERIFY(page().BaseBA->toolTip().contains(eth1));
+    QCOMPARE(said(*heard).size(), 1);
+    QVERIFY(said(*heard).constFirst().contains(eth1));
+
+    // Opened again where the folder is missing, the option has the map's notes alone.
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page().BasePanel->isVisible());
+    QVERIFY(openFromSettings(Qt::Key_A));
+    QTRY_VERIFY(page().BasePanel->isVisible());
+    QCOMPARE(page().BaseEdit->toolTip(), StandardPcMap::addressNotes(0x300).join(u'\n'));
 }
 
 void TestKeyboard::typedTextIsHeardWithTheJumpersItMoves()
