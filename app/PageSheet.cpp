@@ -3,11 +3,13 @@
 #include "ui_TMainForm.h"
 
 #include "BaseAddressEntry.h"
+#include "BeforeInstall.h"
 #include "BoardHighlight.h"
 #include "CardRules.h"
 #include "HighlightMenu.h"
 #include "JumperGrid.h"
 #include "SetupSupporter.h"
+#include "StandardPcMap.h"
 #include "TMainForm.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
@@ -318,5 +320,11 @@ SheetContent PageSheet::read(const TMainForm &form)
     content.ports = {portTable(QStringLiteral("Port A"), ui.IRQBoxA),
                      portTable(QStringLiteral("Port B"), ui.IRQBoxB),
                      {QStringLiteral("Card, both ports"), {{QStringLiteral("Base address"), baseAddressText(ui)}}}};
+
+    // Every note on the address the switch is drawn for and on each port's IRQ level, with what
+    // this computer uses there as it is read now.
+    const auto line = [&](const QComboBox *irq) { return StandardPcMap::irqLineOf(irq->itemText(irqIndex(form, irq))); };
+    content.beforeInstall = BeforeInstall::notes(int(ui.BaseBA->AddressValue()), {line(ui.IRQBoxA), line(ui.IRQBoxB)},
+                                                 ThisComputer::read(ThisComputer::root()));
     return content;
 }
