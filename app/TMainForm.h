@@ -2,6 +2,8 @@
 
 #include "CardRules.h"
 #include "JumperGrid.h"
+#include "PageChoices.h"
+#include "SheetContent.h"
 #include "ThisComputer.h"
 
 #include <QMainWindow>
@@ -28,9 +30,6 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
-
-    // The stored layout's components, by their component names.
-    Ui::TMainForm &layout() const { return *ui; }
 
     // Shows the window maximised on the primary screen's work area; restored, it stands at its
     // layout size centred on that area.
@@ -81,8 +80,10 @@ public:
     bool Entered(const QWidget *panel) const { return enteredPanels.contains(panel); }
     // The base address the stored layout gives the card, as it is shipped.
     QString ShippedBaseAddress() const { return shippedBaseAddress; }
-    // What this computer already uses, as last read when the base address or IRQ option opened.
-    const ThisComputer::Listing &ThisComputerListing() const { return thisComputer; }
+    // What the page is set to, without disturbing it.
+    PageChoices Choices() const;
+    // The setup sheet of those choices.
+    SheetContent Sheet() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,15 +98,25 @@ private:
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
-    // The field's and the switch's descriptions and tooltips; gives what the field is described by.
-    QString describeBaseNotes();
-    // Tells a screen reader the switch positions once the typed text names a valid address.
-    Announcer *baseNews = nullptr;
-    // The positions last told; empty while the text names no valid address.
-    QString toldPositions;
+    // The field's description and tooltip and the switch's tooltip for `positions` and the notes on
+    // the card's block; gives the field's description.
+    QString describeBaseNotes(const QString &positions);
+    // The index an option's combo box stands for, and the option of each panel.
+    int chosenIndex(const QWidget *panel, const QComboBox *box, int noSelection) const;
+    int onOffIndex(const QWidget *panel, const QComboBox *box) const;
+    int irqIndex(const QComboBox *box) const;
+    PageChoices::AddressSwitch addressSwitch() const;
+    void describe(PageChoices::Option &option, PageChoices &choices) const;
+    // Speaks the switch positions to a screen reader once the typed text names a valid address.
+    Announcer *positionsAnnouncer = nullptr;
+    // The positions last spoken; empty while the text names no valid address.
+    QString spokenPositions;
     // The notes on an IRQ list's choice: its tooltip, and each item's while the list is open.
     void describeIrqChoices();
+    // Speaks the notes on the choice the user just made in an IRQ list.
     void tellIrqNotes(QComboBox *box);
+    // What this computer already uses, read when the base address or IRQ option opens and when a
+    // setup sheet is made.
     ThisComputer::Listing thisComputer;
     // Built at the first print preview and shown again for every later one.
     std::unique_ptr<SheetPreview> sheetPreview;

@@ -1,8 +1,9 @@
 #include "ErrorReport.h"
+#include "MainFormWidgets.h"
+#include "PrintDialogParts.h"
 #include "SheetDialogs.h"
 #include "TMainForm.h"
 #include "UserInput.h"
-#include "ui_TMainForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -317,8 +318,8 @@ void TestSheetPrinting::printedPaperIsThePreviewedOne()
             QVERIFY(properties && properties->isEnabled());
             QTest::mouseClick(properties, Qt::LeftButton);
         });
-        answers.add("QPrintPropertiesDialog", [&](QWidget *dialog) {
-            auto *sizes = dialog->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        answers.add(PrintDialogParts::PrinterPropertiesClass, [&](QWidget *dialog) {
+            QComboBox *sizes = PrintDialogParts::propertiesPaperList(*static_cast<QDialog *>(dialog));
             QVERIFY(sizes);
             propertiesPaper = sizes->currentData().value<QPageSize>().id();
             if (pickedPaper >= 0) {
@@ -360,7 +361,7 @@ void TestSheetPrinting::printedPaperIsThePreviewedOne()
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.layout().PrintSetupSheet1->trigger();
+    MainFormWidgets::of(form).PrintSetupSheet1->trigger();
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join(u'\n')));
     QCOMPARE(answers.answered(), openProperties ? 3 : 1);
     QCOMPARE(previewedPaper, QPageSize::Letter);
