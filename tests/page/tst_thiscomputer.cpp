@@ -58,6 +58,10 @@ void TestThisComputer::missingOrUnreadableFilesGiveNothing()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("interrupts")));
     QVERIFY(read(folder.path()).isEmpty());
     QCOMPARE(BeforeInstall::addressNotes(0x300, read(folder.path())), StandardPcMap::addressNotes(0x300));
+    // What Linux shows a user other than root: every range as 0000-0000.
+    QCOMPARE(
+        ThisComputer::addressUses(QStringLiteral("0000-0000 : PCI Bus 0000:00\n  0000-0000 : eth1\n"), 0x300, 0x307),
+        QStringList{});
 }
 
 void TestThisComputer::addressUses_data()
