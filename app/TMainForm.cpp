@@ -108,11 +108,14 @@ void TMainForm::ShowMaximizedOnWorkArea()
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // Read once the popup is up, so that a popup shown by hovering maps as fast as any other.
     if (event->type() == QEvent::Show && (watched == ui->BasePanel || watched == ui->IRQPanel)) {
-        ErrorReport::guard([&] {
-            thisComputer = ThisComputer::read(ThisComputer::root());
-            describeBaseNotes(addressSwitch().positions);
-            describeIrqChoices();
+        QTimer::singleShot(0, this, [this] {
+            ErrorReport::guard([this] {
+                thisComputer = ThisComputer::read(ThisComputer::root());
+                describeBaseNotes(addressSwitch().positions);
+                describeIrqChoices();
+            });
         });
     }
     return QMainWindow::eventFilter(watched, event);

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace ThisComputer {
 
 namespace {
@@ -26,15 +24,6 @@ QString readFile(const QString &path)
         return {};
     return QString::fromUtf8(file.read(MaxFileSize));
 }
-
-struct Claim
-{
-    int depth;
-    uint first;
-    uint last;
-    QString range;
-    QString name;
-};
 
 QList<Claim> claimsOf(const QString &ioports)
 {
@@ -54,6 +43,29 @@ QList<Claim> claimsOf(const QString &ioports)
     return claims;
 }
 
+// Each line: the interrupt's number, the counts per processor, the interrupt controller's
+// columns, then the handlers, set off by two blanks or more.
+QHash<int, QString> handlersOf(const QString &interrupts)
+{
+    static const QRegularExpression line(QStringLiteral("^\\s*(\\d+):(.*)$"));
+    static const QRegularExpression counts(QStringLiteral("^(\\s+\\d+)+(?=\\s|$)"));
+    static const QRegularExpression columns(QStringLiteral("\\s{2,}"));
+    // What a line shows when the interrupt has no handler: its number on the controller and its type.
+    static const QRegularExpression controllerOnly(QStringLiteral("^\\d+-\\S+$|^(Edge|Level)$"));
+    QHash<int, QString> handlers;
+    for (const QString &text : interrupts.split(u'\n')) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch())
+            continue;
+        QString rest = match.captured(2);
+        rest.remove(counts);
+        const QStringList parts = rest.trimmed().split(columns);
+        if (parts.size() >= 2 && !controllerOnly.match(parts.last()).hasMatch())
+            handlers.insert(match.captured(1).toInt(), parts.last());
+    }
+    return handlers;
+}
+
 } // namespace
 
 QString root()
@@ -66,18 +78,23 @@ QString root()
 #endif
 }
 
+Listing parse(const QString &ioports, const QString &interrupts)
+{
+    return {claimsOf(ioports), handlersOf(interrupts)};
+}
+
 Listing read(const QString &root)
 {
     if (root.isEmpty())
         return {};
     const QDir folder(root);
-    return {readFile(folder.filePath(QStringLiteral("ioports"))),
-            readFile(folder.filePath(QStringLiteral("interrupts")))};
+    return parse(readFile(folder.filePath(QStringLiteral("ioports"))),
+                 readFile(folder.filePath(QStringLiteral("interrupts"))));
 }
 
-QStringList addressUses(const QString &ioports, int first, int last)
+QStringList addressUses(const Listing &listing, int first, int last)
 {
-    const QList<Claim> claims = claimsOf(ioports);
+    const QList<Claim> &claims = listing.claims;
     const auto overlaps = [&](const Claim &claim) {
         return first <= last && claim.first <= uint(last) && uint(first) <= claim.last;
     };
@@ -97,26 +114,9 @@ QStringList addressUses(const QString &ioports, int first, int last)
     return uses;
 }
 
-QString irqUsers(const QString &interrupts, int irq)
+QString irqUsers(const Listing &listing, int irq)
 {
-    static const QRegularExpression line(QStringLiteral("^\\s*(\\d+):(.*)$"));
-    static const QRegularExpression counts(QStringLiteral("^(\\s+\\d+)+(?=\\s|$)"));
-    static const QRegularExpression columns(QStringLiteral("\\s{2,}"));
-    // What a line shows when the interrupt has no handler: its number on the controller and its type.
-    static const QRegularExpression controllerOnly(QStringLiteral("^\\d+-\\S+$|^(Edge|Level)$"));
-    for (const QString &text : interrupts.split(u'\n')) {
-        const QRegularExpressionMatch match = line.match(text);
-        if (!match.hasMatch() || match.captured(1).toInt() != irq)
-            continue;
-        // The counts per processor, then the interrupt controller's columns, then the handlers.
-        QString rest = match.captured(2);
-        rest.remove(counts);
-        const QStringList parts = rest.trimmed().split(columns);
-        if (parts.size() < 2 || controllerOnly.match(parts.last()).hasMatch())
-            return {};
-        return parts.last();
-    }
-    return {};
+    return listing.handlers.value(irq);
 }
 
 QString caveat()
@@ -128,7 +128,7 @@ QString caveat()
 QStringList addressNotes(const Listing &listing, int base)
 {
     QStringList notes;
-    for (const QString &use : addressUses(listing.ioports, base, base + StandardPcMap::BlockSize - 1))
+    for (const QString &use : addressUses(listing, base, base + StandardPcMap::BlockSize - 1))
         notes << QStringLiteral("On this computer %1.").arg(use);
     return notes;
 }
@@ -139,7 +139,7 @@ QStringList irqNotes(const Listing &listing, int line)
         return {};
     // On the AT bus the card's IRQ 2 line arrives as IRQ 9.
     const int irq = line == 2 ? 9 : line;
-    const QString users = irqUsers(listing.interrupts, irq);
+    const QString users = irqUsers(listing, irq);
     if (users.isEmpty())
         return {};
     const QString which =

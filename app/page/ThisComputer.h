@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,25 +19,40 @@ inline constexpr char RootVariable[] = "SETUP_PROC_ROOT";
 // empty, so that nothing is read, on other systems.
 QString root();
 
-// The two files' text, each empty where it is missing, not a regular file or unreadable.
-struct Listing
+// A range /proc/ioports lists, as the file writes it: "0300-031f" and "eth1". A sub-range follows
+// the range it belongs to, indented deeper.
+struct Claim
 {
-    QString ioports;
-    QString interrupts;
-
-    bool isEmpty() const { return ioports.isEmpty() && interrupts.isEmpty(); }
+    int depth;
+    uint first;
+    uint last;
+    QString range;
+    QString name;
 };
 
+// What the two files list, read once: the claims of I/O ranges in the file's order, and each
+// interrupt's handlers by its number ("ttyS0", "ehci_hcd:usb1, uhci_hcd:usb2"). Nothing of a file
+// that is missing, not a regular file or unreadable.
+struct Listing
+{
+    QList<Claim> claims;
+    QHash<int, QString> handlers;
+
+    bool isEmpty() const { return claims.isEmpty() && handlers.isEmpty(); }
+};
+
+// The listing of the two files' text.
+Listing parse(const QString &ioports, const QString &interrupts);
 // Reads both files from `root` once, read-only; an empty root reads nothing.
 Listing read(const QString &root);
 
-// The claims of /proc/ioports text that share an address with `first` to `last`, each as the
-// file writes it: "0300-031f is used by eth1". A claim whose sub-ranges are listed counts through
-// the one sub-range that shares the address; a PCI bus's window is the bus's address space, not a
-// device's, and never counts.
-QStringList addressUses(const QString &ioports, int first, int last);
-// Who /proc/interrupts text lists on interrupt `irq`: "ttyS0", or "ehci_hcd:usb1, uhci_hcd:usb2".
-QString irqUsers(const QString &interrupts, int irq);
+// The claims that share an address with `first` to `last`, each as the file writes it: "0300-031f
+// is used by eth1". A claim whose sub-ranges are listed counts through the one sub-range that
+// shares the address; a PCI bus's window is the bus's address space, not a device's, and never
+// counts.
+QStringList addressUses(const Listing &listing, int first, int last);
+// Who the listing names on interrupt `irq`; empty where it names nobody.
+QString irqUsers(const Listing &listing, int irq);
 
 // The notes on a card at `base` (its block of eight addresses) and on a card on IRQ `line` (as
 // the card's jumpers name it: an AT-class PC sees IRQ 2 as IRQ 9): "On this computer 0300-031f

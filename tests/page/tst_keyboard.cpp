@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "HelpForm.h"
 #include "KeyEdit.h"
+#include "MainFormWidgets.h"
 #include "RadioPanel.h"
 #include "SheetDialogs.h"
 #include "StandardPcMap.h"
@@ -12,7 +13,6 @@
 #include "ThisComputer.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
-#include "MainFormWidgets.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -431,31 +432,38 @@ void TestKeyboard::irqChoiceIsToldWithItsNotes()
 void TestKeyboard::thisComputerIsReadWhenTheOptionOpens()
 {
     const QByteArray kept = qgetenv(ThisComputer::RootVariable);
+    const auto restore = qScopeGuard([&] {
+        if (kept.isNull())
+            qunsetenv(ThisComputer::RootVariable);
+        else
+            qputenv(ThisComputer::RootVariable, kept);
+    });
     qputenv(ThisComputer::RootVariable, SETUP_PROC_SAMPLES);
     help()->hide();
     QVERIFY(openFromSettings(Qt::Key_A));
-    if (kept.isNull())
-        qunsetenv(ThisComputer::RootVariable);
-    else
-        qputenv(ThisComputer::RootVariable, kept);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BaseEdit));
     const auto heard = newsOf(page().BaseEdit);
     press(Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
 
+    // Read just after the option opened.
     const QString eth1 = QStringLiteral("On this computer 0300-031f is used by eth1.");
-    QVERIFY2(page().BaseEdit->toolTip().contains(eth1 + u'\n' + ThisComputer::caveat()),
-             qPrintable(page().BaseEdit->toolTip()));
+    QTRY_VERIFY2(page().BaseEdit->toolTip().contains(eth1 + u'\n' + ThisComputer::caveat()),
+                 qPrintable(page().BaseEdit->toolTip()));
     QVERIFY(page().BaseBA->toolTip().contains(eth1));
-    QCOMPARE(said(*heard).size(), 1);
-    QVERIFY(said(*heard).constFirst().contains(eth1));
+    QVERIFY(textOf(page().BaseEdit, QAccessible::Description).contains(eth1));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("280"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+    QVERIFY(said(*heard).constLast().endsWith(eth1 + u' ' + ThisComputer::caveat()));
 
     // Opened again where the folder is missing, the option has the map's notes alone.
+    qputenv(ThisComputer::RootVariable, QByteArray(SETUP_PROC_SAMPLES) + "/missing");
     press(Qt::Key_Escape);
     QTRY_VERIFY(!page().BasePanel->isVisible());
     QVERIFY(openFromSettings(Qt::Key_A));
-    QTRY_VERIFY(page().BasePanel->isVisible());
-    QCOMPARE(page().BaseEdit->toolTip(), StandardPcMap::addressNotes(0x300).join(u'\n'));
+    QTRY_COMPARE(page().BaseEdit->toolTip(), StandardPcMap::addressNotes(0x300).join(u'\n'));
 }
 
 void TestKeyboard::typedTextIsHeardWithTheJumpersItMoves()

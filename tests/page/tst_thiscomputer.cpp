@@ -31,8 +31,8 @@ private:
 void TestThisComputer::initTestCase()
 {
     sample = read(QStringLiteral(SETUP_PROC_SAMPLES));
-    QVERIFY(sample.ioports.contains(QLatin1String("0300-031f : eth1")));
-    QVERIFY(sample.interrupts.contains(QLatin1String("parport0")));
+    QVERIFY(!sample.claims.isEmpty());
+    QVERIFY(!sample.handlers.isEmpty());
 }
 
 void TestThisComputer::rootFromTheEnvironment()
@@ -59,9 +59,9 @@ void TestThisComputer::missingOrUnreadableFilesGiveNothing()
     QVERIFY(read(folder.path()).isEmpty());
     QCOMPARE(BeforeInstall::addressNotes(0x300, read(folder.path())), StandardPcMap::addressNotes(0x300));
     // What Linux shows a user other than root: every range as 0000-0000.
-    QCOMPARE(
-        ThisComputer::addressUses(QStringLiteral("0000-0000 : PCI Bus 0000:00\n  0000-0000 : eth1\n"), 0x300, 0x307),
-        QStringList{});
+    const Listing unprivileged = parse(QStringLiteral("0000-0000 : PCI Bus 0000:00\n  0000-0000 : eth1\n"), {});
+    QCOMPARE(unprivileged.claims.size(), 2);
+    QCOMPARE(ThisComputer::addressUses(unprivileged, 0x300, 0x307), QStringList{});
 }
 
 void TestThisComputer::addressUses_data()
@@ -87,7 +87,7 @@ void TestThisComputer::addressUses()
     QFETCH(int, base);
     QFETCH(QStringList, uses);
 
-    QCOMPARE(ThisComputer::addressUses(sample.ioports, base, base + 7), uses);
+    QCOMPARE(ThisComputer::addressUses(sample, base, base + 7), uses);
 }
 
 void TestThisComputer::irqUsers_data()
@@ -114,7 +114,7 @@ void TestThisComputer::irqUsers()
     QFETCH(int, irq);
     QFETCH(QString, users);
 
-    QCOMPARE(ThisComputer::irqUsers(interrupts == QLatin1String("file") ? sample.interrupts : interrupts, irq), users);
+    QCOMPARE(ThisComputer::irqUsers(interrupts == QLatin1String("file") ? sample : parse({}, interrupts), irq), users);
 }
 
 void TestThisComputer::notesNameTheUserAndSayWhatTheListingIs()
