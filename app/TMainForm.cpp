@@ -58,7 +58,7 @@ TMainForm::TMainForm(QWidget *parent)
     // The shipped address's positions are read with the field when it gets focus, not spoken at start.
     spokenPositions = ui->BaseBA->PositionsText();
     describeBaseEdit();
-    // The IRQ lists tell the notes on a new choice after its name.
+    // The IRQ lists speak the notes on a new choice after its name.
     new Announcer(ui->IRQBoxA);
     new Announcer(ui->IRQBoxB);
     describeIrqChoices();
@@ -66,10 +66,13 @@ TMainForm::TMainForm(QWidget *parent)
     ui->BasePanel->installEventFilter(this);
     ui->IRQPanel->installEventFilter(this);
 
-    QPalette page = palette();
+    // The page is white whatever the desktop's colours, and so is text drawn straight on it black;
+    // the menu bar above the page and the windows opened from it keep the desktop's colours.
+    QPalette page = ui->ClientArea->palette();
     page.setColor(QPalette::Window, Qt::white);
-    setPalette(page);
-    setAutoFillBackground(true);
+    page.setColor(QPalette::WindowText, Qt::black);
+    ui->ClientArea->setPalette(page);
+    ui->ClientArea->setAutoFillBackground(true);
 
     SetSup = new TSetupSupporter(this);
     SetSup->setObjectName(QStringLiteral("SetSup"));
@@ -97,8 +100,18 @@ void TMainForm::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
     // Queued from inside the frame, the set-up runs once the whole frame is drawn and flushed.
-    if (std::exchange(supportIdlePending, false))
+    if (std::exchange(supportIdlePending, false)) {
         QTimer::singleShot(0, SetSup, &TSetupSupporter::AppIdle);
+        QTimer::singleShot(0, this, [this] { ErrorReport::guard([&] { keepHeadingClear(); }); });
+    }
+}
+
+// The board, which centres itself, stays below the heading the support component has just put
+// across the top of the page, wherever the page is tall enough for both.
+void TMainForm::keepHeadingClear()
+{
+    if (const auto *heading = ui->ClientArea->findChild<QLabel *>(QStringLiteral("HeaderLabel")))
+        ui->BoardImage1->setClearTop(heading->geometry().bottom() + 1);
 }
 
 void TMainForm::ShowMaximizedOnWorkArea()
@@ -286,8 +299,8 @@ void TMainForm::describeIrqChoices()
     }
 }
 
-// A choice the user makes in a list is told with its notes, after its name.
-void TMainForm::tellIrqNotes(QComboBox *box)
+// A screen reader hears the notes on a choice the user makes in an IRQ list after the choice itself.
+void TMainForm::speakIrqNotes(QComboBox *box)
 {
     const QStringList notes = BeforeInstall::irqNotes(StandardPcMap::irqLineOf(box->currentText()), thisComputer);
     if (!notes.isEmpty())
@@ -306,7 +319,7 @@ void TMainForm::IRQBoxAChange(QObject *)
     ErrorReport::guard([&] {
         applyIrq(CardRules::irqPortChosen(JumperGrid::shuntsOf(irqJumpers), CardRules::Port::A,
                                           ui->IRQBoxA->currentIndex()));
-        tellIrqNotes(ui->IRQBoxA);
+        speakIrqNotes(ui->IRQBoxA);
     });
 }
 
@@ -315,7 +328,7 @@ void TMainForm::IRQBoxBChange(QObject *)
     ErrorReport::guard([&] {
         applyIrq(CardRules::irqPortChosen(JumperGrid::shuntsOf(irqJumpers), CardRules::Port::B,
                                           ui->IRQBoxB->currentIndex()));
-        tellIrqNotes(ui->IRQBoxB);
+        speakIrqNotes(ui->IRQBoxB);
     });
 }
 

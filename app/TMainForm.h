@@ -31,7 +31,7 @@ public:
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
-    // Shows the window maximised on the primary screen's work area; restored, it stands at its
+    // Shows the window maximised on the primary screen's work area; restored, it takes its
     // layout size centred on that area.
     void ShowMaximizedOnWorkArea();
 
@@ -95,6 +95,7 @@ private:
     TSetupSupporter *SetSup;
 
     bool firstEntry(const QWidget *panel);
+    void keepHeadingClear();
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
@@ -114,7 +115,7 @@ private:
     // The notes on an IRQ list's choice: its tooltip, and each item's while the list is open.
     void describeIrqChoices();
     // Speaks the notes on the choice the user just made in an IRQ list.
-    void tellIrqNotes(QComboBox *box);
+    void speakIrqNotes(QComboBox *box);
     // What this computer already uses, read when the base address or IRQ option opens and when a
     // setup sheet is made.
     ThisComputer::Listing thisComputer;

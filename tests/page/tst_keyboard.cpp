@@ -89,9 +89,9 @@ QStringList said(const QSignalSpy &spy)
     return news;
 }
 
-// What the base address field tells for a valid address: the switch positions, then the notes on
-// what a PC usually has in the card's block.
-QString toldFor(const QString &positions, int base)
+// What the base address field has spoken for a valid address: the switch positions, then the
+// notes on what a PC usually has in the card's block.
+QString spokenFor(const QString &positions, int base)
 {
     const QStringList notes = StandardPcMap::addressNotes(base);
     return notes.isEmpty() ? positions : positions + QStringLiteral(". ") + notes.join(u' ');
@@ -253,7 +253,7 @@ void TestKeyboard::settingsMenuByKeysOpensTheOptionReadyForTyping()
     // The switch's positions in words: on the field the user types into, there followed by the
     // notes on the address, and on the switch.
     const QString positions = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
-    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), toldFor(positions, 0x300));
+    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), spokenFor(positions, 0x300));
     QCOMPARE(textOf(page().BaseBA, QAccessible::Description), positions);
     QVERIFY(page().BaseBA->toolTip().startsWith(positions));
     // The field is read as it stands, last digit included, and stays editable text.
@@ -277,15 +277,16 @@ void TestKeyboard::typedAddressIsToldWithItsSwitchPositions_data()
     const QString at300 = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
     const QString at200 = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off");
     const QString at2F8 = QStringLiteral("A3 off, A4 off, A5 off, A6 off, A7 off, A8 on, A9 off");
-    const QString told300 = toldFor(at300, 0x300);
-    QTest::newRow("a valid address is told once, after its last digit") << "300" << QStringList{told300};
-    QTest::newRow("the address held before is told again once retyped") << "200" << QStringList{toldFor(at200, 0x200)};
+    const QString spoken300 = spokenFor(at300, 0x300);
+    QTest::newRow("a valid address is told once, after its last digit") << "300" << QStringList{spoken300};
+    QTest::newRow("the address held before is told again once retyped")
+        << "200" << QStringList{spokenFor(at200, 0x200)};
     QTest::newRow("an address the switch cannot show is told once Enter mends it")
-        << "2FA\r" << QStringList{toldFor(at2F8, 0x2F8)};
-    QTest::newRow("Enter tells the address again") << "300\r" << QStringList{told300, told300};
-    QTest::newRow("a digit past the address takes it out of range, untold") << "3000" << QStringList{told300};
-    QTest::newRow("back to a valid address after a wrong digit") << "3001\b" << QStringList{told300, told300};
-    QTest::newRow("a free address is told with its positions alone")
+        << "2FA\r" << QStringList{spokenFor(at2F8, 0x2F8)};
+    QTest::newRow("Enter tells the address again") << "300\r" << QStringList{spoken300, spoken300};
+    QTest::newRow("a digit past the address takes it out of range, untold") << "3000" << QStringList{spoken300};
+    QTest::newRow("back to a valid address after a wrong digit") << "3001\b" << QStringList{spoken300, spoken300};
+    QTest::newRow("a free address is spoken with its positions alone")
         << "280" << QStringList{QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 off, A8 on, A9 off")};
     QTest::newRow("an address below the card's range is not told") << "F8" << QStringList{};
 }
@@ -383,10 +384,10 @@ void TestKeyboard::addressNotesFollowThePositions()
     QCOMPARE(page().BaseEdit->toolTip(), notes.join(u'\n'));
     QCOMPARE(page().BaseBA->toolTip(),
              notes.isEmpty() ? positions : positions + QStringLiteral("\n\n") + notes.join(u'\n'));
-    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), toldFor(positions, base));
+    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), spokenFor(positions, base));
 }
 
-// A choice from an IRQ list is told with its notes right after the list's new value, by the list
+// A choice from an IRQ list is spoken with its notes right after the list's new value, by the list
 // the keyboard is on; the list's tooltip and its items' say the same.
 void TestKeyboard::irqChoiceIsToldWithItsNotes()
 {
@@ -401,7 +402,7 @@ void TestKeyboard::irqChoiceIsToldWithItsNotes()
         QCOMPARE(page().IRQBoxA->itemData(i, Qt::ToolTipRole).toString(), notes.join(u'\n'));
         QCOMPARE(page().IRQBoxB->itemData(i, Qt::ToolTipRole).toString(), notes.join(u'\n'));
     }
-    // Down to IRQ7, one level at a time: each level is told with its notes.
+    // Down to IRQ7, one level at a time: each level is spoken with its notes.
     for (int presses = 0; presses < 6; ++presses)
         press(Qt::Key_Down);
     QCOMPARE(page().IRQBoxA->currentText(), QStringLiteral("IRQ7"));
@@ -424,11 +425,11 @@ void TestKeyboard::irqChoiceIsToldWithItsNotes()
     press(Qt::Key_Up);
     press(Qt::Key_Up);
     QCOMPARE(page().IRQBoxB->currentText(), QStringLiteral("IRQ4"));
-    QCOMPARE(Announcer::Of(page().IRQBoxB)->News(), StandardPcMap::irqNotes(4).join(u' '));
+    QCOMPARE(Announcer::Of(page().IRQBoxB)->Text(), StandardPcMap::irqNotes(4).join(u' '));
 }
 
 // What this computer lists is read from the folder standing in for /proc each time the option
-// opens, and named in its tooltips and in what is told, closed by what such a listing is.
+// opens, and named in its tooltips and in what is spoken, closed by what such a listing is.
 void TestKeyboard::thisComputerIsReadWhenTheOptionOpens()
 {
     const QByteArray kept = qgetenv(ThisComputer::RootVariable);
