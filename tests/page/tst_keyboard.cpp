@@ -14,6 +14,7 @@
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -126,7 +128,7 @@ private Q_SLOTS:
     void irqArrowsAreHeardWithTheJumpers();
     void addressNotesFollowThePositions_data();
     void addressNotesFollowThePositions();
-    void irqChoiceIsToldWithItsNotes();
+    void irqChoiceIsSpokenWithItsNotes();
     void thisComputerIsReadWhenTheOptionOpens();
     void typedTextIsHeardWithTheJumpersItMoves();
     void jumpersTakeTabAndSpaceAsTheirClick();
@@ -389,7 +391,7 @@ void TestKeyboard::addressNotesFollowThePositions()
 
 // A choice from an IRQ list is spoken with its notes right after the list's new value, by the list
 // the keyboard is on; the list's tooltip and its items' say the same.
-void TestKeyboard::irqChoiceIsToldWithItsNotes()
+void TestKeyboard::irqChoiceIsSpokenWithItsNotes()
 {
     help()->hide();
     QVERIFY(openFromSettings(Qt::Key_I));
@@ -426,6 +428,19 @@ void TestKeyboard::irqChoiceIsToldWithItsNotes()
     press(Qt::Key_Up);
     QCOMPARE(page().IRQBoxB->currentText(), QStringLiteral("IRQ4"));
     QCOMPARE(Announcer::Of(page().IRQBoxB)->Text(), StandardPcMap::irqNotes(4).join(u' '));
+
+    // While the list is dropped down, the item under the pointer shows its notes.
+    page().IRQBoxA->showPopup();
+    QAbstractItemView *list = page().IRQBoxA->view();
+    QTRY_VERIFY(list->isVisible());
+    const int irq14 = page().IRQBoxA->findText(QStringLiteral("IRQ14"));
+    const QPoint onItem = list->visualRect(list->model()->index(irq14, 0)).center();
+    QHelpEvent hover(QEvent::ToolTip, onItem, list->viewport()->mapToGlobal(onItem));
+    QApplication::sendEvent(list->viewport(), &hover);
+    QTRY_COMPARE(QToolTip::text(), StandardPcMap::irqNotes(14).join(u'\n'));
+    QToolTip::hideText();
+    page().IRQBoxA->hidePopup();
+    QTRY_VERIFY(!list->isVisible());
 }
 
 // What this computer lists is read from the folder standing in for /proc each time the option
