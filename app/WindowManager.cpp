@@ -3,12 +3,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#ifndef Q_OS_WIN
 #include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
+#ifndef Q_OS_WIN
 namespace {
 
 struct FreeReply
@@ -138,3 +141,30 @@ void keepOffTaskbar(QWidget *window)
 }
 
 } // namespace WindowManager
+#else
+// Windows places windows itself, tells the toolkit the frames it draws, and leaves a tool window
+// off the taskbar by its style alone.
+namespace WindowManager {
+
+bool placesWindows()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+bool framesUntold()
+{
+    return false;
+}
+
+bool x11PlacesWindows(const QByteArray &)
+{
+    return true;
+}
+
+void keepOffTaskbar(QWidget *)
+{
+}
+
+} // namespace WindowManager
+#endif
