@@ -9,9 +9,10 @@
 #include "HeldKeyFilter.h"
 #include "HelpForm.h"
 #include "LayoutFont.h"
+#include "LayoutReferences.h"
 #include "MessageDialog.h"
-#include "NormalPlace.h"
 #include "PageSheet.h"
+#include "RestorePlacement.h"
 #include "SetupSheet.h"
 #include "SetupSupporter.h"
 #include "SheetDialogs.h"
@@ -20,19 +21,13 @@
 #include "TechForm.h"
 #include "ThreeJumper.h"
 #include "ToolWindowsOffTaskbar.h"
-#include "WindowFrame.h"
-#include "WindowManager.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 
 #include <utility>
-
-#include "LayoutReferences.h"
 
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>())
@@ -48,11 +43,7 @@ TMainForm::TMainForm(QWidget *parent)
     ui->setupUi(this);
     qApp->installEventFilter(new ToolWindowsOffTaskbar(this));
     qApp->installEventFilter(new HeldKeyFilter(this));
-    layoutSize = size();
-    normalFrameSettle = new QTimer(this);
-    normalFrameSettle->setSingleShot(true);
-    normalFrameSettle->setInterval(NormalFrameSettleMs);
-    connect(normalFrameSettle, &QTimer::timeout, this, [this] { ErrorReport::guard([this] { PlaceNormalFrame(); }); });
+    placement = new RestorePlacement(this);
     LayoutReferences::Resolve(this);
     shippedBaseAddress = ui->BaseBA->BaseAddressStr();
     baseNews = new Announcer(ui->BaseEdit);
@@ -97,67 +88,7 @@ void TMainForm::paintEvent(QPaintEvent *event)
 
 void TMainForm::ShowMaximizedOnWorkArea()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        showMaximized();
-        return;
-    }
-    const QRect workArea = screen->availableGeometry();
-    normalFrame = NormalPlace::frameOn(layoutSize, workArea);
-    if (WindowManager::placesWindows()) {
-        // The frame is unknown until the window is mapped; the first restore places the window
-        // again with it (changeEvent).
-        move(normalFrame.topLeft());
-        resize(normalFrame.size());
-        normalFramePending = true;
-    } else {
-        // Without a window manager a maximised state is never applied; fill the work area anyway.
-        // A manager started later takes the window as maximised at this size, and its first
-        // restore would keep the size: the window is placed as under a manager then.
-        setGeometry(workArea);
-        normalFramePending = true;
-    }
-    showMaximized();
-}
-
-void TMainForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange && normalFramePending &&
-        static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMaximized) &&
-        windowState() == Qt::WindowNoState) {
-        // The window still has its maximised place here; the window manager's restore and the
-        // frame it puts around the restored window come after this change (event()). The work
-        // area is read again: a desktop's panels may have taken their room after the program started.
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            normalFrame = NormalPlace::frameOn(layoutSize, screen->availableGeometry());
-        normalFramePending = false;
-        normalFrameTries = NormalFrameTries;
-        normalFrameSettle->start();
-    }
-    QMainWindow::changeEvent(event);
-}
-
-bool TMainForm::event(QEvent *event)
-{
-    // The restoring window manager moves and resizes the window in several steps, and each answer
-    // brings more: the window is placed once they have settled, until it stands at the layout place.
-    if (normalFrameTries > 0 && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        windowState() == Qt::WindowNoState)
-        normalFrameSettle->start();
-    return QMainWindow::event(event);
-}
-
-void TMainForm::PlaceNormalFrame()
-{
-    if (normalFrameTries <= 0 || windowState() != Qt::WindowNoState)
-        return;
-    const QMargins frame = frameOf(this);
-    if (geometry().marginsAdded(frame) == normalFrame) {
-        normalFrameTries = 0;
-        return;
-    }
-    --normalFrameTries;
-    setGeometry(normalFrame.marginsRemoved(frame));
+    placement->showMaximized();
 }
 
 void TMainForm::Exit2Click()

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <QSet>
-#include <QTimer>
 
 #include <memory>
 
@@ -14,6 +13,7 @@ class TMainForm;
 }
 
 class Announcer;
+class RestorePlacement;
 class SheetPreview;
 class TSetupSupporter;
 
@@ -81,8 +81,6 @@ public:
     QString ShippedBaseAddress() const { return shippedBaseAddress; }
 
 protected:
-    void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -107,14 +105,5 @@ private:
     QString shippedBaseAddress;
     // The support component's one-time set-up waits for the window's first frame.
     bool supportIdlePending = false;
-    QSize layoutSize;
-    // Restored from maximised the first time, the window stands at `normalFrame`, outer size.
-    static constexpr int NormalFrameTries = 4;
-    // How long the window manager's moves and resizes must pause before the window is placed.
-    static constexpr int NormalFrameSettleMs = 100;
-    void PlaceNormalFrame();
-    QTimer *normalFrameSettle = nullptr;
-    QRect normalFrame;
-    bool normalFramePending = false;
-    int normalFrameTries = 0;
+    RestorePlacement *placement = nullptr;
 };

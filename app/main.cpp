@@ -1,7 +1,7 @@
 #include "PlatformChoice.h"
 #include "TMainForm.h"
 #include "WindowFrame.h"
-#include "WindowManager.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 
@@ -35,14 +35,14 @@ int main(int argc, char *argv[])
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     // Only worth a connection where both window systems could serve.
     const bool x11Places =
-        !(waylandDisplay && x11Display && !platformChosen) || WindowManager::x11PlacesWindows(qgetenv("DISPLAY"));
+        !(waylandDisplay && x11Display && !platformChosen) || WindowSystem::x11DisplayPlacesWindows(qgetenv("DISPLAY"));
     const QByteArray platform = PlatformChoice::preferred(waylandDisplay, x11Display, platformChosen, x11Places);
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
-    setFramesUntold(WindowManager::framesUntold());
+    setMeasuredFramesIgnored(!WindowSystem::managerReportsFrames());
     if (PlatformChoice::compositorPlaces(QGuiApplication::platformName()))
         std::fputs("Setup: the Wayland compositor places the windows, so the popups may not open beside the "
                    "board.\n",

@@ -4,20 +4,20 @@
 
 namespace {
 
-bool framesUntold = false;
+bool measuredFramesIgnored = false;
 
 } // namespace
 
 QMargins frameOf(const QWidget *window)
 {
-    if (framesUntold)
+    if (measuredFramesIgnored)
         return {};
     if (const QWindow *native = window->windowHandle())
         return native->frameMargins();
     return {};
 }
 
-void setFramesUntold(bool untold)
+void setMeasuredFramesIgnored(bool ignored)
 {
-    framesUntold = untold;
+    measuredFramesIgnored = ignored;
 }

@@ -3,14 +3,13 @@
 #include <QMargins>
 #include <QWidget>
 
-// The frame around a window on each side: none before the window manager has framed it, and none
-// at all without a window manager. The native window reads the frame the window manager
-// announces each time it changes; the widget's own frame geometry may still hold the one from
-// before.
+// The frame round a window on each side: none before the window manager has framed it, none
+// without a window manager, and none while measured frames are ignored. It is read from the native
+// window, which follows every frame the manager reports; the widget's frame geometry may lag.
 QMargins frameOf(const QWidget *window);
 
-// A window manager that announces no frames leaves the toolkit to measure them from the window
-// it put the program's window into, and that window may hold a drop shadow and resize borders
-// as well (tens of pixels on each side). Where the shell finds such a manager, frames are taken
-// as none: a window then stands a frame's width off its place rather than losing its controls.
-void setFramesUntold(bool untold);
+// A window manager that reports no frames leaves Qt to measure them from the window it put the
+// program's window into, which may hold a drop shadow and resize borders too (tens of pixels a
+// side). The shell ignores such measurements: a window then stands a frame's width off its
+// place rather than losing its controls off the screen's edge.
+void setMeasuredFramesIgnored(bool ignored);

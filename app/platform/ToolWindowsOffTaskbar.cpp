@@ -1,6 +1,6 @@
 #include "ToolWindowsOffTaskbar.h"
 
-#include "WindowManager.h"
+#include "WindowSystem.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -16,7 +16,7 @@ bool ToolWindowsOffTaskbar::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
         if (window->isWindow() && window->windowType() == Qt::Tool)
-            WindowManager::keepOffTaskbar(window);
+            WindowSystem::keepOffTaskbar(window);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,17 +1,17 @@
-#include "WindowManager.h"
+#include "WindowSystem.h"
+
+#include "X11Property.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
-#ifndef Q_OS_WIN
 #include <xcb/xcb.h>
-#endif
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
-#ifndef Q_OS_WIN
+static_assert(X11Property::WindowType == XCB_ATOM_WINDOW);
+
 namespace {
 
 struct FreeReply
@@ -26,16 +26,19 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The window that `window`'s _NET_SUPPORTING_WM_CHECK names, or none.
-xcb_window_t checkWindow(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t check)
+// The value of `window`'s property `property`, at most `items` 32-bit items of it; empty where
+// the window or the property does not exist.
+X11Property::Value property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                            uint32_t items)
 {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, type, 0, items);
     const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
         xcb_get_property_reply(connection, cookie, nullptr));
-    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32 ||
-        xcb_get_property_value_length(reply.get()) < 4)
-        return XCB_WINDOW_NONE;
-    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    if (!reply)
+        return {};
+    return {reply->type, reply->format,
+            QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                       xcb_get_property_value_length(reply.get()))};
 }
 
 bool x11WindowManagerRuns(xcb_connection_t *connection)
@@ -46,8 +49,9 @@ bool x11WindowManagerRuns(xcb_connection_t *connection)
         return false;
     // A manager that has gone leaves the root's property behind; the window it names only
     // names itself while the manager lives.
-    const xcb_window_t child = checkWindow(connection, screen->root, check);
-    return child != XCB_WINDOW_NONE && checkWindow(connection, child, check) == child;
+    const xcb_window_t child = X11Property::window(property(connection, screen->root, check, XCB_ATOM_WINDOW, 1));
+    return child != XCB_WINDOW_NONE &&
+           X11Property::window(property(connection, child, check, XCB_ATOM_WINDOW, 1)) == child;
 }
 
 // Whether the running manager lists `name` among what it supports (_NET_SUPPORTED on the root).
@@ -58,19 +62,11 @@ bool supports(xcb_connection_t *connection, const char *name)
     const xcb_atom_t wanted = atom(connection, name);
     if (!screen || supported == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE)
         return false;
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096);
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
-        xcb_get_property_reply(connection, cookie, nullptr));
-    if (!reply || reply->format != 32)
-        return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::find(atoms, atoms + count, wanted) != atoms + count;
+    return X11Property::atoms(property(connection, screen->root, supported, XCB_ATOM_ATOM, 4096)).contains(wanted);
 }
 
-// A manager that runs but announces no frames: the one a Wayland compositor runs for its X
-// clients when it is not a full X11 manager (weston's), which also puts every new window at
+// A manager that runs but reports no frames (_NET_FRAME_EXTENTS): the one a Wayland compositor
+// runs for its X clients when it is not a full X11 manager, which also puts every new window in
 // the screen's corner whatever place it asks for.
 bool minimalManager(xcb_connection_t *connection)
 {
@@ -87,9 +83,9 @@ xcb_connection_t *x11Connection()
 
 } // namespace
 
-namespace WindowManager {
+namespace WindowSystem {
 
-bool placesWindows()
+bool managerPlacesWindows()
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
@@ -100,13 +96,13 @@ bool placesWindows()
     return connection && x11WindowManagerRuns(connection);
 }
 
-bool framesUntold()
+bool managerReportsFrames()
 {
     xcb_connection_t *connection = x11Connection();
-    return connection && minimalManager(connection);
+    return !connection || !minimalManager(connection);
 }
 
-bool x11PlacesWindows(const QByteArray &display)
+bool x11DisplayPlacesWindows(const QByteArray &display)
 {
     // A connection of its own: the application has not connected yet.
     const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> connection(
@@ -121,50 +117,18 @@ void keepOffTaskbar(QWidget *window)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
-    // Toolkits keep what a window's state already holds when they add their own before mapping
-    // it; only the entries missing are added, so that showing the window again repeats none.
+    // Qt keeps the states a window already has when it adds its own before mapping it; only the
+    // missing ones are added, so that showing the window again repeats none.
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64);
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
-        xcb_get_property_reply(connection, cookie, nullptr));
-    const auto *held =
-        reply && reply->format == 32 ? static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get())) : nullptr;
-    const int count = held ? xcb_get_property_value_length(reply.get()) / 4 : 0;
+    const QList<quint32> held = X11Property::atoms(property(connection, id, state, XCB_ATOM_ATOM, 64));
     for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t wanted = atom(connection, name);
-        if (wanted == XCB_ATOM_NONE || std::find(held, held + count, wanted) != held + count)
+        if (wanted == XCB_ATOM_NONE || held.contains(wanted))
             continue;
         xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &wanted);
     }
     xcb_flush(connection);
 }
 
-} // namespace WindowManager
-#else
-// Windows places windows itself, tells the toolkit the frames it draws, and leaves a tool window
-// off the taskbar by its style alone.
-namespace WindowManager {
-
-bool placesWindows()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-bool framesUntold()
-{
-    return false;
-}
-
-bool x11PlacesWindows(const QByteArray &)
-{
-    return true;
-}
-
-void keepOffTaskbar(QWidget *)
-{
-}
-
-} // namespace WindowManager
-#endif
+} // namespace WindowSystem

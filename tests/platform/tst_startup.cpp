@@ -1,5 +1,5 @@
-#include "NormalPlace.h"
 #include "PlatformChoice.h"
+#include "RestoredFrame.h"
 
 #include <QTest>
 
@@ -87,7 +87,7 @@ void TestStartup::restoredWindowStandsCentredAtItsLayoutSize()
 {
     QFETCH(QRect, workArea);
     QFETCH(QRect, frame);
-    const QRect placed = NormalPlace::frameOn(QSize(831, 606), workArea);
+    const QRect placed = RestoredFrame::centredOn(workArea, QSize(831, 606));
     QCOMPARE(placed, frame);
     QVERIFY(workArea.contains(placed));
 }
