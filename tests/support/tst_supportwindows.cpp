@@ -422,7 +422,8 @@ void TestSupportWindows::headerStrip()
     // The ink stands off the text's box by the first letter's and the last letter's bearings, which
     // differ from face to face.
     const QFontMetrics metrics(header->font());
-    const int bearings = qAbs(metrics.leftBearing(header->text().front()) - metrics.rightBearing(header->text().back()));
+    const int bearings =
+        qAbs(metrics.leftBearing(header->text().front()) - metrics.rightBearing(header->text().back()));
     QVERIFY2(qAbs(left - (strip.width() - 1 - right)) <= 2 + bearings,
              qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
 
