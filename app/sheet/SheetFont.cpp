@@ -27,6 +27,7 @@ QFont sheetFont(int pixels, bool bold)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
