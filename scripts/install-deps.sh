@@ -16,10 +16,11 @@ case "${1:-build}" in
                      appstream desktop-file-utils dpkg-dev poppler-utils cups-daemon cups-client) ;;
     # The Windows program (scripts/build-windows.sh): cross-built with mingw-w64 against Qt for mingw, which is
     # built from Debian's qt6-base source with Ninja when no prebuilt archive is given; tested under Wine on Xvfb
-    # (bare and under openbox, driven with xdotool, its PDF read with pdftotext), with Wine's own Tahoma and MS Sans
-    # Serif (fonts-wine) as Windows has them; packed with NSIS.
+    # (bare and under openbox, driven with xdotool and read back through libX11 from python3, its PDF read with
+    # pdftotext), with Wine's own Tahoma and MS Sans Serif (fonts-wine) as Windows has them; packed with NSIS.
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build xz-utils
-                        debian-archive-keyring wine64 wine fonts-wine nsis xvfb xdotool x11-utils openbox poppler-utils) ;;
+                        debian-archive-keyring wine64 wine fonts-wine nsis xvfb xdotool x11-utils openbox poppler-utils
+                        python3 libx11-6) ;;
 esac
 
 missing=()
