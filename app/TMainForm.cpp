@@ -4,14 +4,17 @@
 
 #include "Announcer.h"
 #include "BaseAddressEntry.h"
+#include "BoardHighlight.h"
+#include "ChoicesSheet.h"
+#include "ChoiceWords.h"
 #include "ConversionError.h"
 #include "ErrorReport.h"
 #include "HeldKeyFilter.h"
 #include "HelpForm.h"
+#include "HighlightMenu.h"
 #include "LayoutFont.h"
 #include "LayoutReferences.h"
 #include "MessageDialog.h"
-#include "PageSheet.h"
 #include "RestorePlacement.h"
 #include "SetupSheet.h"
 #include "SetupSupporter.h"
@@ -20,10 +23,13 @@
 #include "SheetPreview.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
+#include "TwoJumper.h"
 #include "ToolWindowsOffTaskbar.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -46,15 +52,18 @@ TMainForm::TMainForm(QWidget *parent)
     placement = new RestorePlacement(this);
     LayoutReferences::Resolve(this);
     shippedBaseAddress = ui->BaseBA->BaseAddressStr();
-    baseNews = new Announcer(ui->BaseEdit);
-    // The shipped address's positions are read with the field when it opens, not told at start.
-    toldPositions = ui->BaseBA->PositionsText();
+    positionsAnnouncer = new Announcer(ui->BaseEdit);
+    // The shipped address's positions are read with the field when it gets focus, not spoken at start.
+    spokenPositions = ui->BaseBA->PositionsText();
     describeBaseEdit();
 
-    QPalette page = palette();
+    // The page is white whatever the desktop's colours, and so is text drawn straight on it black;
+    // the menu bar above the page and the windows opened from it keep the desktop's colours.
+    QPalette page = ui->ClientArea->palette();
     page.setColor(QPalette::Window, Qt::white);
-    setPalette(page);
-    setAutoFillBackground(true);
+    page.setColor(QPalette::WindowText, Qt::black);
+    ui->ClientArea->setPalette(page);
+    ui->ClientArea->setAutoFillBackground(true);
 
     SetSup = new TSetupSupporter(this);
     SetSup->setObjectName(QStringLiteral("SetSup"));
@@ -82,8 +91,18 @@ void TMainForm::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
     // Queued from inside the frame, the set-up runs once the whole frame is drawn and flushed.
-    if (std::exchange(supportIdlePending, false))
+    if (std::exchange(supportIdlePending, false)) {
         QTimer::singleShot(0, SetSup, &TSetupSupporter::AppIdle);
+        QTimer::singleShot(0, this, [this] { ErrorReport::guard([&] { keepHeadingClear(); }); });
+    }
+}
+
+// The board, which centres itself, stays below the heading the support component has just put
+// across the top of the page, wherever the page is tall enough for both.
+void TMainForm::keepHeadingClear()
+{
+    if (const auto *heading = ui->ClientArea->findChild<QLabel *>(QStringLiteral("HeaderLabel")))
+        ui->BoardImage1->setClearTop(heading->geometry().bottom() + 1);
 }
 
 void TMainForm::ShowMaximizedOnWorkArea()
@@ -115,7 +134,7 @@ void TMainForm::TechnicalSupport1Click()
 void TMainForm::PrintSetupSheet1Click()
 {
     ErrorReport::guard([&] {
-        const SheetContent content = PageSheet::read(*this);
+        const SheetContent content = Sheet();
         if (!sheetPreview)
             sheetPreview = std::make_unique<SheetPreview>(this);
         sheetPreview->run(content);
@@ -125,7 +144,7 @@ void TMainForm::PrintSetupSheet1Click()
 void TMainForm::SaveSetupSheetasPDF1Click()
 {
     ErrorReport::guard([&] {
-        const SheetContent content = PageSheet::read(*this);
+        const SheetContent content = Sheet();
         // The documents folder is only a suggestion where it exists; the home folder always does.
         QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         if (!folder.exists())
@@ -355,8 +374,8 @@ void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
             return;
         }
         Key = QChar();
-        // Enter tells the positions again, once: through BaseEditChange when the text changes.
-        toldPositions.clear();
+        // Enter speaks the positions again, once: through BaseEditChange when the text changes.
+        spokenPositions.clear();
         // Writing a different text runs BaseEditChange; the switch takes the text either way.
         ui->BaseEdit->setText(BaseAddressEntry::normalised(ui->BaseEdit->text()));
         ui->BaseBA->setBaseAddressStr(ui->BaseEdit->text());
@@ -373,7 +392,7 @@ void TMainForm::BaseEditChange(QObject *)
         } catch (const ConversionError &) {
             // Too many digits for the switch: it and the label keep what they showed.
             setBaseEditColor(ui->BasePanel->Color());
-            toldPositions.clear();
+            spokenPositions.clear();
             return;
         }
         ui->BaseFeedbackLabel->setText(BaseAddressEntry::feedback(typed, ui->BaseBA->BaseAddressStr()));
@@ -382,24 +401,23 @@ void TMainForm::BaseEditChange(QObject *)
     });
 }
 
-// The field where the address is typed is described by the switch positions it asks for, so a
-// screen reader reads them with the field; Qt announces every description it is given. A reader
-// that hears such a change without its words is told the positions once the text names a valid
-// address: after the last digit of "300", not a set of positions for "3" and "30" on the way, and
-// not again while the text stays on positions already told.
+// The address field is described by the switch positions its text asks for, so a screen reader
+// reads them with the field. Readers that do not speak a changed description hear the positions
+// once the text names a valid address: after the last digit of "300", not for "3" and "30" on the
+// way, and not again while the positions stay the same.
 void TMainForm::describeBaseEdit()
 {
-    const QString positions = ui->BaseBA->PositionsText();
+    const QString positions = addressSwitch().positions;
     if (positions != ui->BaseEdit->accessibleDescription())
         ui->BaseEdit->setAccessibleDescription(positions);
     if (!BaseAddressEntry::namesValidAddress(ui->BaseEdit->text(), ui->BaseBA->BaseAddressStr())) {
-        toldPositions.clear();
+        spokenPositions.clear();
         return;
     }
-    if (positions == toldPositions)
+    if (positions == spokenPositions)
         return;
-    toldPositions = positions;
-    baseNews->Say(positions);
+    spokenPositions = positions;
+    positionsAnnouncer->Say(positions);
 }
 
 void TMainForm::setBaseEditColor(const QColor &color)
@@ -407,4 +425,184 @@ void TMainForm::setBaseEditColor(const QColor &color)
     QPalette edit = ui->BaseEdit->palette();
     edit.setColor(QPalette::Base, color);
     ui->BaseEdit->setPalette(edit);
+}
+
+namespace {
+
+const QString BothPorts = QStringLiteral("Ports A and B");
+
+PageChoices::Caption captionOf(const QLabel *label)
+{
+    return {label->text(), label->geometry(), label->alignment(), label->font()};
+}
+
+PageChoices::PinJumper pinJumper(const TTwoJumper *jumper, const QLabel *pin, bool closed)
+{
+    return {jumper->objectName(), pin->text(), jumper->Caption(), jumper->geometry(), jumper->Orientation(), closed};
+}
+
+void singleSetting(PageChoices::Option &option, const QComboBox *box, int index)
+{
+    option.settings = {{BothPorts, box->itemText(index)}};
+    option.changed = index != 0;
+}
+
+} // namespace
+
+int TMainForm::chosenIndex(const QWidget *panel, const QComboBox *box, int noSelection) const
+{
+    // Before the panel's first entry its combo box selects nothing yet shows its first choice;
+    // after it, a typed text that names no item leaves the jumpers as `noSelection` sets them.
+    if (!Entered(panel))
+        return 0;
+    return box->currentIndex() >= 0 ? box->currentIndex() : noSelection;
+}
+
+// A typed text that names no item reads as "off".
+int TMainForm::onOffIndex(const QWidget *panel, const QComboBox *box) const
+{
+    return chosenIndex(panel, box, CardRules::onOffIndexFor(CardRules::closedFor(CardRules::NoSelection)));
+}
+
+// The IRQ combo boxes are pick-only lists: once entered, they name a level or "None".
+int TMainForm::irqIndex(const QComboBox *box) const
+{
+    return Entered(ui->IRQPanel) ? box->currentIndex() : CardRules::IrqNone;
+}
+
+PageChoices::AddressSwitch TMainForm::addressSwitch() const
+{
+    const TBaseAddress &shown = *ui->BaseBA;
+    return {shown.Caption(),     shown.geometry(),    shown.Orientation(),    shown.NumSwitches(),
+            shown.SwitchColor(), shown.OnIsOne(),     shown.LeftToRight(),    shown.BaseAddressStr(),
+            shown.PositionsText()};
+}
+
+void TMainForm::describe(PageChoices::Option &option, PageChoices &choices) const
+{
+    const QString panel = option.panel;
+    if (panel == ui->ComProtPanel->objectName()) {
+        const int index = chosenIndex(ui->ComProtPanel, ui->COMBox,
+                                      CardRules::protocolIndexFor(CardRules::protocolShuntFor(CardRules::NoSelection)));
+        singleSetting(option, ui->COMBox, index);
+        option.drawing = PageChoices::Drawing::ProtocolColumn;
+        option.captions = {captionOf(ui->Label1), captionOf(ui->Label2)};
+        option.positions = ChoiceWords::protocol(choices.protocolShunt);
+        if (choices.protocolShunt == CardRules::Shunt::Open)
+            option.warning = QStringLiteral("the card does not work without these five jumpers.");
+    } else if (panel == ui->IRQPanel->objectName()) {
+        const int a = irqIndex(ui->IRQBoxA);
+        const int b = irqIndex(ui->IRQBoxB);
+        option.settings = {{QStringLiteral("Port A"), ui->IRQBoxA->itemText(a)},
+                           {QStringLiteral("Port B"), ui->IRQBoxB->itemText(b)}};
+        option.changed = a != CardRules::IrqNone || b != CardRules::IrqNone;
+        option.drawing = PageChoices::Drawing::IrqRow;
+        // The level numbers and the pair letters; COM-A and COM-B name the combo boxes.
+        for (const QLabel *label : {ui->Label21, ui->Label22, ui->Label23, ui->Label24, ui->Label25, ui->Label13,
+                                    ui->Label14, ui->Label17, ui->Label18, ui->Label19, ui->Label20, ui->Label15,
+                                    ui->Label11})
+            option.captions.append(captionOf(label));
+        option.positions = ChoiceWords::irq(choices.irqRow);
+    } else if (panel == ui->BasePanel->objectName()) {
+        option.settings = {{BothPorts, choices.baseAddress}};
+        option.changed = choices.addressSwitch.address != ShippedBaseAddress();
+        option.drawing = PageChoices::Drawing::AddressSwitch;
+        option.positions = QStringLiteral("Switch: ") + choices.addressSwitch.positions;
+        option.warning = ChoiceWords::addressWarning(ui->BaseEdit->text(), ui->BaseBA->AddressValue(),
+                                                     choices.addressSwitch.address);
+    } else if (panel == ui->RTSPanel->objectName()) {
+        // The ECHO/RTS/AUTO block is one block on the card, which the Auto RTS and Echo panels
+        // each draw with the other option's jumpers held still. It is drawn once, here, every
+        // jumper as both options together require.
+        const int index = onOffIndex(ui->RTSPanel, ui->AutoBox);
+        singleSetting(option, ui->AutoBox, index);
+        const CardRules::RtsJumpers rts = CardRules::rtsJumpersFor(index);
+        const bool echoClosed = CardRules::closedFor(onOffIndex(ui->EchoPanel, ui->EchoBox));
+        option.drawing = PageChoices::Drawing::PinJumpers;
+        option.pinJumpers = {pinJumper(ui->EchoJumper, ui->Label9, echoClosed),
+                             pinJumper(ui->RTSJumper, ui->Label8, rts.rtsClosed),
+                             pinJumper(ui->AutoJumper, ui->Label3, rts.autoClosed)};
+        option.captions = {captionOf(ui->Label3), captionOf(ui->Label8), captionOf(ui->Label9)};
+        option.positions = ChoiceWords::pinJumpers(option.pinJumpers);
+    } else if (panel == ui->EchoPanel->objectName()) {
+        // Its jumper is drawn on the block of the Auto RTS option.
+        singleSetting(option, ui->EchoBox, onOffIndex(ui->EchoPanel, ui->EchoBox));
+    } else if (panel == ui->BiasPanel->objectName()) {
+        const int index = onOffIndex(ui->BiasPanel, ui->BiasBox);
+        singleSetting(option, ui->BiasBox, index);
+        const bool closed = CardRules::closedFor(index);
+        option.drawing = PageChoices::Drawing::PinJumpers;
+        option.pinJumpers = {pinJumper(ui->BiasJumper, ui->Label10, closed),
+                             pinJumper(ui->Bias2Jumper, ui->Label12, closed)};
+        option.captions = {captionOf(ui->Label10), captionOf(ui->Label12)};
+        option.positions = ChoiceWords::pinJumpers(option.pinJumpers);
+    } else if (panel == ui->TermPanel->objectName()) {
+        const int index = onOffIndex(ui->TermPanel, ui->TermBox);
+        singleSetting(option, ui->TermBox, index);
+        option.drawing = PageChoices::Drawing::PinJumpers;
+        option.pinJumpers = {pinJumper(ui->Term2Jumper, ui->Label16, CardRules::closedFor(index))};
+        option.captions = {captionOf(ui->Label16)};
+        option.positions = ChoiceWords::pinJumpers(option.pinJumpers);
+    }
+}
+
+SheetContent TMainForm::Sheet() const
+{
+    return ChoicesSheet::content(Choices(), ui->BoardImage1->Picture().toImage());
+}
+
+PageChoices TMainForm::Choices() const
+{
+    PageChoices choices;
+    choices.cardName = SetSup->CardNameA();
+    const int protocol = chosenIndex(ui->ComProtPanel, ui->COMBox,
+                                     CardRules::protocolIndexFor(CardRules::protocolShuntFor(CardRules::NoSelection)));
+    choices.protocolShunt = CardRules::protocolShuntFor(protocol);
+    choices.protocol = ui->COMBox->itemText(protocol);
+    const int irqA = irqIndex(ui->IRQBoxA);
+    const int irqB = irqIndex(ui->IRQBoxB);
+    choices.irqRow = JumperGrid::shuntsOf(irqJumpers);
+    choices.irqA = ui->IRQBoxA->itemText(irqA);
+    choices.irqB = ui->IRQBoxB->itemText(irqB);
+    choices.addressSwitch = addressSwitch();
+    choices.baseAddress = choices.addressSwitch.address + QStringLiteral(" hex");
+
+    // One option per panel that board highlights open, in the order of the Settings menu; a panel
+    // the menu does not list follows in the order of the board's highlights.
+    QList<const TBoardHighlight *> highlights;
+    for (QObject *child : ui->BoardImage1->children()) {
+        const auto *highlight = qobject_cast<const TBoardHighlight *>(child);
+        if (highlight && highlight->RadioPanel())
+            highlights.append(highlight);
+    }
+    QList<const TRadioPanel *> panels;
+    if (const auto *settings = findChild<const QMenu *>(QStringLiteral("Settings1"))) {
+        for (const QAction *entry : settings->actions()) {
+            const TBoardHighlight *owner = HighlightMenu::EntryOwner(entry);
+            if (owner && owner->RadioPanel() && !panels.contains(owner->RadioPanel()))
+                panels.append(owner->RadioPanel());
+        }
+    }
+    for (const TBoardHighlight *highlight : highlights) {
+        if (!panels.contains(highlight->RadioPanel()))
+            panels.append(highlight->RadioPanel());
+    }
+    choices.options.resize(panels.size());
+    for (const TBoardHighlight *highlight : highlights) {
+        PageChoices::Option &option = choices.options[panels.indexOf(highlight->RadioPanel())];
+        if (option.name.isEmpty()) {
+            option.panel = highlight->RadioPanel()->objectName();
+            option.name = QString(highlight->Title()).remove(QLatin1Char('&'));
+            describe(option, choices);
+        }
+        option.sites.append(highlight->geometry());
+    }
+    const qsizetype rts = panels.indexOf(ui->RTSPanel);
+    const qsizetype echo = panels.indexOf(ui->EchoPanel);
+    if (rts >= 0 && echo >= 0) {
+        choices.options[echo].positions = QStringLiteral("ECHO jumper: on the block drawn for option %1, %2")
+                                              .arg(rts + 1)
+                                              .arg(choices.options.at(rts).name);
+    }
+    return choices;
 }

@@ -2,6 +2,8 @@
 
 #include "CardRules.h"
 #include "JumperGrid.h"
+#include "PageChoices.h"
+#include "SheetContent.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -13,6 +15,7 @@ class TMainForm;
 }
 
 class Announcer;
+class QComboBox;
 class RestorePlacement;
 class SheetPreview;
 class TSetupSupporter;
@@ -27,10 +30,7 @@ public:
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
-    // The stored layout's components, by their component names.
-    Ui::TMainForm &layout() const { return *ui; }
-
-    // Shows the window maximised on the primary screen's work area; restored, it stands at its
+    // Shows the window maximised on the primary screen's work area; restored, it takes its
     // layout size centred on that area.
     void ShowMaximizedOnWorkArea();
 
@@ -79,6 +79,10 @@ public:
     bool Entered(const QWidget *panel) const { return enteredPanels.contains(panel); }
     // The base address the stored layout gives the card, as it is shipped.
     QString ShippedBaseAddress() const { return shippedBaseAddress; }
+    // What the page is set to, without disturbing it.
+    PageChoices Choices() const;
+    // The setup sheet of those choices.
+    SheetContent Sheet() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -89,13 +93,20 @@ private:
     TSetupSupporter *SetSup;
 
     bool firstEntry(const QWidget *panel);
+    void keepHeadingClear();
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
-    // Tells a screen reader the switch positions once the typed text names a valid address.
-    Announcer *baseNews = nullptr;
-    // The positions last told; empty while the text names no valid address.
-    QString toldPositions;
+    // The index an option's combo box stands for, and the option of each panel.
+    int chosenIndex(const QWidget *panel, const QComboBox *box, int noSelection) const;
+    int onOffIndex(const QWidget *panel, const QComboBox *box) const;
+    int irqIndex(const QComboBox *box) const;
+    PageChoices::AddressSwitch addressSwitch() const;
+    void describe(PageChoices::Option &option, PageChoices &choices) const;
+    // Speaks the switch positions to a screen reader once the typed text names a valid address.
+    Announcer *positionsAnnouncer = nullptr;
+    // The positions last spoken; empty while the text names no valid address.
+    QString spokenPositions;
     // Built at the first print preview and shown again for every later one.
     std::unique_ptr<SheetPreview> sheetPreview;
 

@@ -10,7 +10,7 @@
 #include "RadioPanel.h"
 #include "TMainForm.h"
 #include "TwoJumper.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,7 +122,7 @@ void BenchInteraction::repaintBoard()
 {
     form = newForm(true);
     QVERIFY(boardPrepared());
-    TBoardImage *board = form->layout().BoardImage1;
+    TBoardImage *board = MainFormWidgets::of(*form).BoardImage1;
     QBENCHMARK {
         board->repaint();
     }
@@ -208,9 +208,9 @@ void BenchInteraction::clickDrawnJumper()
 {
     form = newForm(true);
     highlight("RTSA")->MouseEnter(false);
-    TTwoJumper *jumper = form->layout().AutoJumper;
-    TRadioPanel *panel = form->layout().RTSPanel;
-    QComboBox *box = form->layout().AutoBox;
+    TTwoJumper *jumper = MainFormWidgets::of(*form).AutoJumper;
+    TRadioPanel *panel = MainFormWidgets::of(*form).RTSPanel;
+    QComboBox *box = MainFormWidgets::of(*form).AutoBox;
     QVERIFY(jumper->isVisible());
     const bool closedBefore = jumper->Closed();
     const int choiceBefore = box->currentIndex();
@@ -231,8 +231,8 @@ void BenchInteraction::keystrokesInBaseAddress()
     highlight("BaseA")->MouseEnter(false);
     auto *edit = form->findChild<TKeyEdit *>(QStringLiteral("BaseEdit"));
     QVERIFY(edit && edit->isVisible());
-    QWidget *panel = form->layout().BasePanel;
-    QLabel *feedback = form->layout().BaseFeedbackLabel;
+    QWidget *panel = MainFormWidgets::of(*form).BasePanel;
+    QLabel *feedback = MainFormWidgets::of(*form).BaseFeedbackLabel;
     edit->setFocus();
     edit->end(false);
     QTest::keyClick(edit, 'a');

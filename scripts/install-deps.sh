@@ -3,7 +3,7 @@
 # Usage: install-deps.sh build|run|test|windows
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-dejavu-core
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libcups2-dev fonts-dejavu-core
           fonts-liberation2)
 case "${1:-build}" in
     # The end-to-end suite drives the program on Xvfb, bare and under several window managers, on a headless weston

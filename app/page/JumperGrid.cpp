@@ -58,7 +58,7 @@ IrqJumpers buildIrqRow(QWidget *panel)
     for (int level = 1; level <= CardRules::IrqLevelCount; ++level) {
         TThreeJumper *jumper = newJumper(panel, level);
         // Port B owns the upper pin pair of a jumper facing right, port A the lower one.
-        jumper->setCaption(QStringLiteral("IRQ %1").arg(IrqLines[level]));
+        jumper->setCaption(QStringLiteral("IRQ %1").arg(irqLine(level)));
         jumper->setLeftText(QStringLiteral("port B"));
         jumper->setRightText(QStringLiteral("port A"));
         jumper->setOpenText(QStringLiteral("unused"));
@@ -72,6 +72,11 @@ IrqJumpers buildIrqRow(QWidget *panel)
         jumpers[level] = jumper;
     }
     return jumpers;
+}
+
+int irqLine(int level)
+{
+    return IrqLines.at(size_t(level));
 }
 
 int tagOf(const QObject *jumper)

@@ -22,6 +22,8 @@ ProtocolJumpers buildProtocolColumn(QWidget *panel);
 IrqJumpers buildIrqRow(QWidget *panel);
 
 int tagOf(const QObject *jumper);
+// The interrupt line of an IRQ level as the IRQ combo boxes count them: level 4 is IRQ 5.
+int irqLine(int level);
 
 // Both tables stay empty (null) until their panel is first entered; null jumpers read as
 // open and are passed over when written.

@@ -28,6 +28,9 @@ endfunction()
 
 setup_add_desktop_test(e2e_desktop_bare 1280x1024 bare)
 setup_add_desktop_test(e2e_desktop_bare_800x600 800x600 bare)
+# A netbook's screen: the heading above the board, the popups in the work area.
+setup_add_desktop_test(e2e_desktop_bare_800x480 800x480 bare
+    headingStandsWholeAboveTheBoard everyPopupLiesWhollyInTheWorkArea)
 setup_add_desktop_test(e2e_desktop_openbox 1280x1024 openbox)
 setup_add_desktop_test(e2e_desktop_openbox_800x600 800x600 openbox)
 # The other managers run the rows where they have been seen to differ: stacking of dialogs and
@@ -69,12 +72,14 @@ target_link_libraries(tst_waylandsmoke PRIVATE setupapp Qt6::Test)
 target_compile_definitions(tst_waylandsmoke PRIVATE SETUP_EXECUTABLE="$<TARGET_FILE:Setup>")
 set_target_properties(tst_waylandsmoke PROPERTIES AUTOUIC OFF)
 add_dependencies(tst_waylandsmoke Setup)
+# Mesa's EGL driver is unloaded before the leak report; the slow unwinder records the frames
+# beneath it that lsan.supp names (fast unwinding stops at the unloaded module).
 add_test(NAME e2e_wayland_smoke
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run-on-weston.sh $<TARGET_FILE:tst_waylandsmoke>)
 set_tests_properties(e2e_wayland_smoke PROPERTIES
     LABELS e2e
     TIMEOUT 300
-    ENVIRONMENT "QT_SCALE_FACTOR=1;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+    ENVIRONMENT "QT_SCALE_FACTOR=1;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
 
 # The real program beside weston's XWayland: both displays set, driven from outside on the X one.
 add_executable(tst_xwayland tst_xwayland.cpp)

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void everyPopupLiesWhollyInTheWorkArea();
     void closingAPopupLeavesTheProgramRunning();
     void technicalSupportLeavesTheMenuBarFree();
+    void headingStandsWholeAboveTheBoard();
     void restoredMainWindowStandsCentredAtItsLayoutSize();
     void restoredMainWindowFitsAManagerStartedLater();
     void boardStandsWhereItStoodAfterRestoreAndMaximise();
@@ -478,6 +479,36 @@ void tst_desktops::technicalSupportLeavesTheMenuBarFree()
                  5000),
              qPrintable(QStringLiteral("Technical Support at %1 covers the menu bar").arg(placeText(outer))));
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(outer));
+}
+
+void tst_desktops::headingStandsWholeAboveTheBoard()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(FirstOption));
+    QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the first popup did not close");
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    // The heading's black letters between the menu bar and the board: they end above the board,
+    // with a row of page between, rather than being cut off by it.
+    const QRect above(main.left(), main.top() + MenuBarBand, main.width(), boardOrigin.y() - main.top() - MenuBarBand);
+    QVERIFY2(
+        above.height() > 1,
+        qPrintable(
+            QStringLiteral("the board stands at %1 in the window at %2").arg(boardOrigin.y()).arg(placeText(main))));
+    const QImage strip = settledGrab(above);
+    int lowestInk = -1;
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+            if (qGray(strip.pixel(x, y)) < 96)
+                lowestInk = y;
+        }
+    }
+    QVERIFY2(lowestInk >= 0, "no heading above the board");
+    QVERIFY2(lowestInk < strip.height() - 1,
+             qPrintable(QStringLiteral("the heading's letters reach the board's top edge at %1 (window %2)")
+                            .arg(boardOrigin.y())
+                            .arg(placeText(main))));
 }
 
 void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()

@@ -7,7 +7,7 @@
 #include "PopupForm.h"
 #include "SetupSupporter.h"
 #include "TMainForm.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,7 @@ void tst_waylandsmoke::startsOpensTheFirstPopupAndEnds()
     QVERIFY(!help->isVisible());
 
     // Exit closes the main window; Qt then closes every other window on its way out.
-    form.layout().Exit2->trigger();
+    MainFormWidgets::of(form).Exit2->trigger();
     QVERIFY(!form.isVisible());
     QApplication::closeAllWindows();
     for (QWidget *window : QApplication::topLevelWidgets())

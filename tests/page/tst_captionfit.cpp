@@ -4,7 +4,7 @@
 #include "SetupSupporter.h"
 #include "TMainForm.h"
 #include "TechForm.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -203,13 +203,13 @@ void TestCaptionFit::captionsFitTheirBoxes()
 // the Port Termination list in DejaVu Sans cuts "Terminate on".
 void TestCaptionFit::aWiderFaceIsCaught()
 {
-    QComboBox *termination = form->layout().TermBox;
+    QComboBox *termination = MainFormWidgets::of(*form).TermBox;
     QFont wide(QStringLiteral("DejaVu Sans"));
     wide.setPixelSize(11);
     termination->setFont(wide);
     QCOMPARE(QFontInfo(termination->font()).family(), QStringLiteral("DejaVu Sans"));
     int checked = 0;
-    const QStringList found = misfits(form->layout().TermPanel, checked);
+    const QStringList found = misfits(MainFormWidgets::of(*form).TermPanel, checked);
     QVERIFY2(found.join(u'\n').contains(QStringLiteral("TermBox \"Terminate on\"")), qPrintable(found.join(u'\n')));
 }
 

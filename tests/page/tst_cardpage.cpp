@@ -8,7 +8,7 @@
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
 #include "UserInput.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -88,7 +88,7 @@ private Q_SLOTS:
     void randomUserActionsKeepEveryPanelInStep();
 
 private:
-    Ui::TMainForm &page() const { return form->layout(); }
+    const MainFormWidgets &page() const { return MainFormWidgets::of(*form); }
     TRadioPanel *panel(const QString &name) const { return form->findChild<TRadioPanel *>(name); }
     // Takes the panel into a window of its own, as its popup does, and gives it the focus.
     bool enter(TRadioPanel *panel);
@@ -256,7 +256,7 @@ void TestCardPage::storedPanels()
 
 void TestCardPage::storedJumpersShowTheFirstChoices()
 {
-    const Ui::TMainForm &ui = page();
+    const MainFormWidgets &ui = page();
     const auto place = [](QWidget *w) { return w->geometry(); };
     QCOMPARE(place(ui.AutoJumper), QRect(178, 57, 34, 18));
     QCOMPARE(place(ui.RTSJumper), QRect(178, 39, 34, 18));

@@ -10,7 +10,7 @@
 #include "TMainForm.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -119,7 +119,7 @@ private Q_SLOTS:
     void previewPrintsByKeys();
 
 private:
-    Ui::TMainForm &page() const { return form->layout(); }
+    const MainFormWidgets &page() const { return MainFormWidgets::of(*form); }
     THelpForm *help() const { return form->findChild<THelpForm *>(); }
     // Opens an option from the Settings menu by its mnemonic, keys only.
     bool openFromSettings(Qt::Key mnemonic);

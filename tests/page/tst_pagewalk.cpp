@@ -9,7 +9,7 @@
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
 #include "UserInput.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -40,7 +40,7 @@ private Q_SLOTS:
     void everyPopupKeepsItsChoices();
 
 private:
-    Ui::TMainForm &page() const { return form->layout(); }
+    const MainFormWidgets &page() const { return MainFormWidgets::of(*form); }
     // The panel whose popup is showing now, once exactly one is.
     TRadioPanel *shownPanel() const;
     bool next();

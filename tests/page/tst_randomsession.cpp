@@ -10,7 +10,7 @@
 #include "TMainForm.h"
 #include "TechForm.h"
 #include "UserInput.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -174,7 +174,7 @@ private Q_SLOTS:
 private:
     using Action = QString (TestRandomSession::*)();
 
-    Ui::TMainForm &page() const { return form->layout(); }
+    const MainFormWidgets &page() const { return MainFormWidgets::of(*form); }
     TBoardImage *board() const { return page().BoardImage1; }
     QList<TBoardHighlight *> rings() const;
     QList<TPopupForm *> shownPopups() const;

@@ -6,10 +6,9 @@
 // menu and the panels' choices.
 //
 // Usage: setup_tour OUTPUT_DIRECTORY
-#include "PageSheet.h"
 #include "SetupSheet.h"
 #include "TMainForm.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -154,7 +153,7 @@ int main(int argc, char *argv[])
     TMainForm mainForm;
     mainForm.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     mainForm.showMaximized();
-    Ui::TMainForm &page = mainForm.layout();
+    const MainFormWidgets &page = MainFormWidgets::of(mainForm);
 
     const QString helpCaption = QStringLiteral("Instructions for Settings utility");
     waitFor([&] { return shownWindow(helpCaption) != nullptr; }, QStringLiteral("the help window"));
@@ -208,7 +207,7 @@ int main(int argc, char *argv[])
 
     // The sheet on A4 at 120 pixels per inch, dated on a fixed day so that the picture only
     // changes when the sheet's look does.
-    SheetContent sheet = PageSheet::read(mainForm);
+    SheetContent sheet = mainForm.Sheet();
     sheet.date = QDate(2026, 12, 16);
     QImage paper(QPageSize(QPageSize::A4).sizePixels(120), QImage::Format_RGB32);
     paper.fill(Qt::white);

@@ -3,7 +3,7 @@
 #include "SetupSupporter.h"
 #include "TMainForm.h"
 #include "TechForm.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,7 +118,7 @@ void TestSupportMain::windowsAreBuiltOnceTheWindowIsDrawn()
     // This page lists no cards: File gets no installed-cards entry and the driver is never touched.
     QVERIFY(!support->PCIForm());
     QStringList entries;
-    for (const QAction *entry : form.layout().File1->actions())
+    for (const QAction *entry : MainFormWidgets::of(form).File1->actions())
         entries << entry->objectName();
     QCOMPARE(entries, QStringList({"PrintSetupSheet1", "SaveSetupSheetasPDF1", "", "Exit2"}));
     QVERIFY(!driverLoaded());
@@ -133,7 +133,7 @@ void TestSupportMain::installedCardsEntryGoesFirst()
     form.show();
     QTRY_VERIFY(support->PCIForm());
     QStringList entries;
-    for (const QAction *entry : form.layout().File1->actions())
+    for (const QAction *entry : MainFormWidgets::of(form).File1->actions())
         entries << entry->objectName();
     QCOMPARE(entries, QStringList({"DisplayPCI", "PrintSetupSheet1", "SaveSetupSheetasPDF1", "", "Exit2"}));
 }
@@ -163,7 +163,7 @@ void TestSupportMain::helpMenuShowsTheWindows()
     const QRect left = window->geometry();
     window->hide();
 
-    (help ? form.layout().Howtousethisprogram1 : form.layout().TechnicalSupport1)->trigger();
+    (help ? MainFormWidgets::of(form).Howtousethisprogram1 : MainFormWidgets::of(form).TechnicalSupport1)->trigger();
     QVERIFY(window->isVisible());
     QCOMPARE(window->geometry(), left);
     QCOMPARE(help ? support->HelpForm() : static_cast<QWidget *>(support->TechForm()), window);
@@ -193,7 +193,7 @@ void TestSupportMain::visibleWindowIsLeftAlone()
     other->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(other));
 
-    (help ? form.layout().Howtousethisprogram1 : form.layout().TechnicalSupport1)->trigger();
+    (help ? MainFormWidgets::of(form).Howtousethisprogram1 : MainFormWidgets::of(form).TechnicalSupport1)->trigger();
     QVERIFY(window->isVisible());
     QCOMPARE(QApplication::activeWindow(), other);
 }
@@ -209,7 +209,7 @@ void TestSupportMain::supportWindowLeavesTheMenuBarFree()
     TSetupSupporter *support = supporterOf(form);
     QTRY_VERIFY(support->TechForm());
 
-    form.layout().TechnicalSupport1->trigger();
+    MainFormWidgets::of(form).TechnicalSupport1->trigger();
     TTechForm *tech = support->TechForm();
     QVERIFY(tech->isVisible());
     const QRect menuBar(form.menuBar()->mapToGlobal(QPoint()), form.menuBar()->size());

@@ -5,7 +5,6 @@
 #include "KeyEdit.h"
 #include "MessageDialog.h"
 #include "PageCaptions.h"
-#include "PageSheet.h"
 #include "RadioPanel.h"
 #include "SetupSheet.h"
 #include "SetupSupporter.h"
@@ -16,7 +15,7 @@
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
 #include "UserInput.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,7 +172,7 @@ private Q_SLOTS:
     void previewShownAgainShowsTheCurrentChoices();
 
 private:
-    Ui::TMainForm &page() const { return form->layout(); }
+    const MainFormWidgets &page() const { return MainFormWidgets::of(*form); }
     // Opens the option from the Settings menu, as the user does; its panel is entered.
     bool open(const QString &title, const QWidget *panel);
     void typeBase(const QString &text);
@@ -340,7 +339,7 @@ void TestSetupSheet::savedSheetShowsEveryChoice()
     // has its left end at (4, 9) and its right end at (39, 9); a two-pin face's left end at (4, 9).
     const QImage image = rendered(pdf);
     QVERIFY(!image.isNull());
-    const SheetContent content = PageSheet::read(*form);
+    const SheetContent content = form->Sheet();
     const SheetLayout layout(content, QSizeF(image.size()));
     auto check = [&](int option, const QWidget *control, const QPointF &point, const QColor &expected) {
         const QColor seen = colourAt(image, layout, option, control, point);
@@ -440,7 +439,7 @@ void TestSetupSheet::sharedBlockIsDrawnOnceAsTheCardMustBeSet()
     // Read back from the page: the shunts stand where the words say, and the Echo row draws nothing.
     const QImage image = rendered(pdf);
     QVERIFY(!image.isNull());
-    const SheetContent content = PageSheet::read(*form);
+    const SheetContent content = form->Sheet();
     const SheetLayout layout(content, QSizeF(image.size()));
     const QStringList states = block.split(QStringLiteral(", "));
     const QList<const QWidget *> jumpers{page().EchoJumper, page().RTSJumper, page().AutoJumper};
@@ -540,7 +539,11 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords()
     QVERIFY2(text.contains(QStringLiteral("Ports A and B: ") + switchShows + QStringLiteral(" hex")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Switch: ") + positions), qPrintable(text));
     // The field's feedback is the page's, not the sheet's: no number stands unlabelled beside the switch.
-    QVERIFY(!PageSheet::read(*form).options.at(6).hardware.contains(page().BaseFeedbackLabel));
+    const SheetContent sheet = form->Sheet();
+    for (const QWidget *control : sheet.options.at(6).hardware) {
+        const auto *caption = qobject_cast<const QLabel *>(control);
+        QVERIFY(!caption || caption->text() != page().BaseFeedbackLabel->text());
+    }
 
     // The last row's words, warning and all, are on paper: none is cut off, and they end above
     // the page's bottom margin.
@@ -587,7 +590,7 @@ void TestSetupSheet::unopenedOptionsShowTheCardAsShipped()
     // The protocol column was never built on the page: the sheet draws its first-opened state,
     // every shunt on the right pair.
     const QImage image = rendered(pdf);
-    const SheetContent content = PageSheet::read(*form);
+    const SheetContent content = form->Sheet();
     const SheetLayout layout(content, QSizeF(image.size()));
     int column = 0;
     for (const QWidget *control : content.options.at(0).hardware) {

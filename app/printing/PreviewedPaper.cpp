@@ -1,5 +1,7 @@
 #include "PreviewedPaper.h"
 
+#include "PrintDialogParts.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -20,7 +22,7 @@ bool isInside(const QWidget *widget, const QWidget *window)
 // Selects `paper` in the page setup's list of the printer's papers, where the printer has it.
 void selectPaper(QDialog &setup, const QPageSize &paper)
 {
-    auto *papers = setup.findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+    QComboBox *papers = PrintDialogParts::propertiesPaperList(setup);
     if (!papers)
         return;
     for (int item = 0; item < papers->count(); ++item) {
@@ -61,7 +63,7 @@ bool PreviewedPaper::eventFilter(QObject *watched, QEvent *event)
     // The page setup is built when first asked for, with the printer's own paper chosen: on its
     // first showing it turns to the previewed paper, before the user sees it. Cancelled, it goes
     // back to the printer's paper, which the user then has not chosen.
-    if (event->type() == QEvent::Show && watched->inherits("QPrintPropertiesDialog")) {
+    if (event->type() == QEvent::Show && PrintDialogParts::isPrinterProperties(watched)) {
         auto *setup = static_cast<QDialog *>(watched);
         if (setup != shownSetup && isInside(setup, &dialog)) {
             selectPaper(*setup, previewed.pageSize());

@@ -1,5 +1,7 @@
 #include "SheetDialogs.h"
 
+#include "PrintDialogParts.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
@@ -57,13 +59,7 @@ void SheetDialogs::reachByKeyboard(QPrintPreviewDialog &dialog)
 
 QAction *SheetDialogs::printAction(QPrintPreviewDialog &dialog)
 {
-    for (QToolBar *toolbar : dialog.findChildren<QToolBar *>()) {
-        for (QAction *action : toolbar->actions()) {
-            if (action->text() == QLatin1String("Print"))
-                return action;
-        }
-    }
-    return nullptr;
+    return PrintDialogParts::previewPrintAction(dialog);
 }
 
 void SheetDialogs::runPreview(QPrintPreviewDialog &dialog)

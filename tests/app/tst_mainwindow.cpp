@@ -5,7 +5,7 @@
 #include "TMainForm.h"
 #include "TechForm.h"
 #include "WarningTrap.h"
-#include "ui_TMainForm.h"
+#include "MainFormWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,11 +93,11 @@ void TestMainWindow::storedMenu()
         return texts;
     };
     // The sheet's two entries stand above Exit, which stays last.
-    QCOMPARE(captions(form.layout().File1),
+    QCOMPARE(captions(MainFormWidgets::of(form).File1),
              QStringList({"PrintSetupSheet1=&Print Setup Sheet...", "SaveSetupSheetasPDF1=Save Setup Sheet as P&DF...",
                           "=", "Exit2=&Exit"}));
-    QCOMPARE(form.layout().PrintSetupSheet1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QCOMPARE(captions(form.layout().Help1),
+    QCOMPARE(MainFormWidgets::of(form).PrintSetupSheet1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(captions(MainFormWidgets::of(form).Help1),
              QStringList({"Howtousethisprogram1=H&ow to use this program", "TechnicalSupport1=&Technical Support"}));
 }
 
@@ -106,7 +106,7 @@ void TestMainWindow::exitClosesTheWindow()
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.layout().Exit2->trigger();
+    MainFormWidgets::of(form).Exit2->trigger();
     QVERIFY(!form.isVisible());
 }
 
@@ -146,7 +146,7 @@ void TestMainWindow::endingTheProgramClosesEveryWindow()
     QTRY_VERIFY(support->HelpForm() && support->HelpForm()->isVisible());
     support->HelpForm()->setVisible(scene & HelpWindow);
     if (scene & SupportWindow)
-        form.layout().TechnicalSupport1->trigger();
+        MainFormWidgets::of(form).TechnicalSupport1->trigger();
 
     const auto ring = [&form](const char *name) { return form.findChild<TBoardHighlight *>(name); };
     if (scene & HoveredPopup)
@@ -170,7 +170,7 @@ void TestMainWindow::endingTheProgramClosesEveryWindow()
     }
 
     if (byExit)
-        form.layout().Exit2->trigger();
+        MainFormWidgets::of(form).Exit2->trigger();
     else
         QVERIFY(form.close());
     QVERIFY(!form.isVisible());
@@ -210,7 +210,7 @@ void TestMainWindow::aMenuOutlivesTheLateAltOfItsChord()
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QMenu *file = form.layout().File1;
+    QMenu *file = MainFormWidgets::of(form).File1;
     form.menuBar()->setActiveAction(file->menuAction());
     QTRY_VERIFY(file->isVisible());
 
