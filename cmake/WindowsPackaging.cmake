@@ -24,3 +24,22 @@ install(FILES ${SETUP_QT_MINGW_PLUGINS}/styles/qwindowsvistastyle.dll DESTINATIO
 # The setup sheet's face (app/sheet/SheetFont.cpp), which Windows does not have.
 set(SETUP_SHEET_FACES /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 install(FILES ${SETUP_SHEET_FACES} DESTINATION fonts)
+
+# The installer, SetupInstaller-<version>.exe, built with NSIS (Debian's nsis) from a staging of the
+# rules above, with every build.
+find_program(SETUP_MAKENSIS makensis REQUIRED)
+set(SETUP_INSTALLER ${PROJECT_BINARY_DIR}/SetupInstaller-${PROJECT_VERSION}.exe)
+set(installer_stage ${PROJECT_BINARY_DIR}/installer-stage)
+add_custom_command(OUTPUT ${SETUP_INSTALLER}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${installer_stage}
+    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${installer_stage}
+    COMMAND ${CMAKE_COMMAND} -DSTAGE=${installer_stage} -DOUTPUT=${PROJECT_BINARY_DIR}/installed-files.nsh
+            -P ${PROJECT_SOURCE_DIR}/packaging/windows/InstalledFiles.cmake
+    COMMAND ${SETUP_MAKENSIS} -V2 -DSTAGE=${installer_stage} -DFILES=${PROJECT_BINARY_DIR}/installed-files.nsh
+            -DOUTFILE=${SETUP_INSTALLER} -DVERSION=${PROJECT_VERSION}
+            -DICON=${PROJECT_SOURCE_DIR}/app/resources/mainicon.ico ${PROJECT_SOURCE_DIR}/packaging/windows/Setup.nsi
+    DEPENDS Setup ${PROJECT_SOURCE_DIR}/packaging/windows/Setup.nsi ${PROJECT_SOURCE_DIR}/packaging/windows/InstalledFiles.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/WindowsPackaging.cmake
+    COMMENT "Building the Windows installer"
+    VERBATIM)
+add_custom_target(installer ALL DEPENDS ${SETUP_INSTALLER})
