@@ -17,7 +17,8 @@ case "${1:-build}" in
     # The Windows program (scripts/build-windows.sh): cross-built with mingw-w64 against Qt for mingw, which is
     # built from Debian's qt6-base source with Ninja when no prebuilt archive is given; tested under Wine on Xvfb
     # (bare and under openbox, driven with xdotool and read back through libX11 from python3, its PDF read with
-    # pdftotext), with Wine's own Tahoma and MS Sans Serif (fonts-wine) as Windows has them; packed with NSIS.
+    # pdftotext), the offscreen tests drawing the layout's Tahoma and MS Sans Serif in Wine's own (fonts-wine);
+    # packed with NSIS.
     windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build xz-utils
                         debian-archive-keyring wine64 wine fonts-wine nsis xvfb xdotool x11-utils openbox poppler-utils
                         python3 libx11-6) ;;
