@@ -1,4 +1,5 @@
 #include "DisplayReach.h"
+#include "PassingWindow.h"
 #include "PlatformChoice.h"
 #include "TMainForm.h"
 #include "WindowFrame.h"
@@ -30,7 +31,11 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
+    // The name of the installed desktop entry: a Wayland compositor takes the windows' icon from
+    // it, since Qt 6.4 has no other way to give a Wayland window its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SETUP_APP_ID));
     setMeasuredFramesIgnored(!WindowSystem::managerReportsFrames());
+    PassingWindow::setQuietShowMarksAttention(WindowSystem::quietShowMarksAttention());
     if (PlatformChoice::compositorPlaces(QGuiApplication::platformName()))
         std::fputs("Setup: the Wayland compositor places the windows, so the popups may not open beside the "
                    "board.\n",

@@ -21,6 +21,12 @@ bool managerReportsFrames()
     return true;
 }
 
+bool quietShowMarksAttention()
+{
+    // A window shown without activation (SW_SHOWNOACTIVATE) leaves the keyboard where it is, unmarked.
+    return false;
+}
+
 bool x11DisplayPlacesWindows(const QByteArray &)
 {
     return true;
