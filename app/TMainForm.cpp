@@ -57,10 +57,13 @@ TMainForm::TMainForm(QWidget *parent)
     spokenPositions = ui->BaseBA->PositionsText();
     describeBaseEdit();
 
-    QPalette page = palette();
+    // The page is white whatever the desktop's colours, and so is text drawn straight on it black;
+    // the menu bar above the page and the windows opened from it keep the desktop's colours.
+    QPalette page = ui->ClientArea->palette();
     page.setColor(QPalette::Window, Qt::white);
-    setPalette(page);
-    setAutoFillBackground(true);
+    page.setColor(QPalette::WindowText, Qt::black);
+    ui->ClientArea->setPalette(page);
+    ui->ClientArea->setAutoFillBackground(true);
 
     SetSup = new TSetupSupporter(this);
     SetSup->setObjectName(QStringLiteral("SetSup"));
@@ -88,8 +91,18 @@ void TMainForm::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
     // Queued from inside the frame, the set-up runs once the whole frame is drawn and flushed.
-    if (std::exchange(supportIdlePending, false))
+    if (std::exchange(supportIdlePending, false)) {
         QTimer::singleShot(0, SetSup, &TSetupSupporter::AppIdle);
+        QTimer::singleShot(0, this, [this] { ErrorReport::guard([&] { keepHeadingClear(); }); });
+    }
+}
+
+// The board, which centres itself, stays below the heading the support component has just put
+// across the top of the page, wherever the page is tall enough for both.
+void TMainForm::keepHeadingClear()
+{
+    if (const auto *heading = ui->ClientArea->findChild<QLabel *>(QStringLiteral("HeaderLabel")))
+        ui->BoardImage1->setClearTop(heading->geometry().bottom() + 1);
 }
 
 void TMainForm::ShowMaximizedOnWorkArea()

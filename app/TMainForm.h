@@ -30,7 +30,7 @@ public:
     ~TMainForm() override;
     Q_DISABLE_COPY_MOVE(TMainForm)
 
-    // Shows the window maximised on the primary screen's work area; restored, it stands at its
+    // Shows the window maximised on the primary screen's work area; restored, it takes its
     // layout size centred on that area.
     void ShowMaximizedOnWorkArea();
 
@@ -93,6 +93,7 @@ private:
     TSetupSupporter *SetSup;
 
     bool firstEntry(const QWidget *panel);
+    void keepHeadingClear();
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();

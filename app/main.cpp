@@ -1,3 +1,5 @@
+#include "DisplayReach.h"
+#include "PassingWindow.h"
 #include "PlatformChoice.h"
 #include "TMainForm.h"
 #include "WindowFrame.h"
@@ -8,28 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Without any display Qt aborts with a long plugin message; say it in one line instead.
-bool displayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
-           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("Setup needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set.\n", stderr);
-        return EXIT_FAILURE;
-    }
-
     const bool waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     const bool x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -39,10 +21,21 @@ int main(int argc, char *argv[])
     const QByteArray platform = PlatformChoice::preferred(waylandDisplay, x11Display, platformChosen, x11Places);
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // Where no display can be opened Qt would abort with a plugin message: say it in one line instead.
+    const QString unreachable =
+        DisplayReach::failure(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    if (!unreachable.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(unreachable));
+        return EXIT_FAILURE;
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
+    // The name of the installed desktop entry: a Wayland compositor takes the windows' icon from
+    // it, since Qt 6.4 has no other way to give a Wayland window its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SETUP_APP_ID));
     setMeasuredFramesIgnored(!WindowSystem::managerReportsFrames());
+    PassingWindow::setQuietShowMarksAttention(WindowSystem::quietShowMarksAttention());
     if (PlatformChoice::compositorPlaces(QGuiApplication::platformName()))
         std::fputs("Setup: the Wayland compositor places the windows, so the popups may not open beside the "
                    "board.\n",

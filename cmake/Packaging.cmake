@@ -1,8 +1,7 @@
 # Installation and the Debian package: the program, its desktop entry, its icons and its
-# AppStream metadata, all named by one application id.
+# AppStream metadata, all named by one application id (SETUP_APP_ID, set beside the program).
 include(GNUInstallDirs)
 
-set(SETUP_APP_ID com.quarn.trx7dsetup)
 # The command the program installs as: "Setup" alone would be too vague a name on a system's path.
 set(SETUP_COMMAND trx7d-setup)
 # The day this version was released; moves together with the project's version.

@@ -8,7 +8,7 @@ namespace PlatformChoice {
 
 // The QT_QPA_PLATFORM value to set before the application starts, or empty to leave Qt's own
 // choice. When both displays are there and the user chose no platform: X11 first (Wayland if it
-// cannot connect) where windows on X11 stand where the program puts them; else Wayland first,
+// cannot connect) where windows on X11 go where the program puts them; else Wayland first,
 // where the compositor at least spreads the windows out.
 QByteArray preferred(bool waylandDisplay, bool x11Display, bool platformChosen, bool x11Places);
 

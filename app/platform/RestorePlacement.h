@@ -11,7 +11,7 @@ class QWidget;
 // restores it, places it at its layout size centred on that area (RestoredFrame). The window
 // manager restores a window in several moves and resizes, and reports the frame it puts round
 // it only after them: the window is placed each time they pause, a few times at most, until its
-// frame stands where it should.
+// frame is where it should be.
 class RestorePlacement : public QObject
 {
 public:

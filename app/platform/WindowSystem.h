@@ -16,6 +16,12 @@ bool managerPlacesWindows();
 // frames Qt measures may include drop shadows and resize borders, and are better ignored.
 bool managerReportsFrames();
 
+// Whether a window mapped with the request not to be activated is marked as asking for the user's
+// attention instead. Qt makes that request on X11 with a user time of 0 (_NET_WM_USER_TIME), and
+// KWin and mutter mark such a window when they refuse it the focus, while a window that refuses
+// the focus itself (its WM_HINTS input field false) keeps the keyboard where it is.
+bool quietShowMarksAttention();
+
 // Asked before the QApplication exists: whether windows on the X display `display` go where the
 // program puts them (no manager, or one that reports its frames) rather than piling up in a
 // corner of the screen, as a Wayland compositor's minimal manager for X clients does. Also true

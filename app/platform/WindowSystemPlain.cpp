@@ -19,6 +19,11 @@ bool managerReportsFrames()
     return true;
 }
 
+bool quietShowMarksAttention()
+{
+    return false;
+}
+
 bool x11DisplayPlacesWindows(const QByteArray &)
 {
     return true;

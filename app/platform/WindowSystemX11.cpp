@@ -180,6 +180,11 @@ bool managerReportsFrames()
     return !connection || !minimalManager(connection);
 }
 
+bool quietShowMarksAttention()
+{
+    return x11Connection() != nullptr;
+}
+
 bool x11DisplayPlacesWindows(const QByteArray &display)
 {
     // A connection of its own: the application has not connected yet.

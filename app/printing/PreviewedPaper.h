@@ -11,7 +11,7 @@ class QPrintDialog;
 // default paper into its page setup, which the user sees only under Properties: printed straight
 // away, the sheet would come out on other paper than the preview showed. While the dialog is
 // open, its page setup opens on the previewed paper; once it is accepted, the previewed page
-// stands unless the user confirmed (OK) the page setup of the printer that prints.
+// is kept unless the user confirmed (OK) the page setup of the printer that prints.
 class PreviewedPaper : public QObject
 {
 public:

@@ -1,7 +1,9 @@
 #include "SheetPreview.h"
 
 #include "ErrorReport.h"
+#include "MessageDialog.h"
 #include "PreviewedPaper.h"
+#include "PrintOutcome.h"
 #include "SetupSheet.h"
 #include "SheetDialogs.h"
 
@@ -57,12 +59,21 @@ void SheetPreview::print()
         return;
     paper.keepUnlessChosen();
     pages->print();
+    // A job that was not taken leaves the preview open, with the printer's choices, to try again.
+    const QString failure = PrintOutcome::failure(printer);
+    if (!failure.isEmpty()) {
+        MessageDialog::ask(
+            QMessageBox::Warning, QStringLiteral("Setup"),
+            QStringLiteral("The setup sheet was not printed on %1.\n\n%2").arg(printer.printerName(), failure),
+            QMessageBox::Ok);
+        return;
+    }
     dialog->accept();
 }
 
 void SheetPreview::dropLeftovers()
 {
-    // The page number field gets a new validator for every new count of pages and keeps the old.
+    // Qt 6.4's page number field gets a new validator for every new count of pages and keeps the old.
     for (QLineEdit *field : dialog->findChildren<QLineEdit *>()) {
         for (QValidator *validator : field->findChildren<QValidator *>(Qt::FindDirectChildrenOnly)) {
             if (validator != field->validator())

@@ -36,27 +36,27 @@ QList<const QWidget *> drawingOf(const PageChoices &choices, const PageChoices::
         break;
     }
     case PageChoices::Drawing::PinJumpers:
-        for (const PageChoices::PinJumper &stand : option.pinJumpers) {
+        for (const PageChoices::PinJumper &wanted : option.pinJumpers) {
             auto *jumper = new TTwoJumper(standIns);
-            jumper->setObjectName(stand.name);
-            jumper->setCaption(stand.caption);
-            jumper->setOrientation(stand.orientation);
-            jumper->setGeometry(stand.place);
-            jumper->setClosed(stand.closed);
+            jumper->setObjectName(wanted.name);
+            jumper->setCaption(wanted.caption);
+            jumper->setOrientation(wanted.orientation);
+            jumper->setGeometry(wanted.place);
+            jumper->setClosed(wanted.closed);
             drawing.append(jumper);
         }
         break;
     case PageChoices::Drawing::AddressSwitch: {
-        const PageChoices::AddressSwitch &stand = choices.addressSwitch;
+        const PageChoices::AddressSwitch &wanted = choices.addressSwitch;
         auto *addressSwitch = new TBaseAddress(standIns);
-        addressSwitch->setCaption(stand.caption);
-        addressSwitch->setSwitchColor(stand.color);
-        addressSwitch->setOnIsOne(stand.onIsOne);
-        addressSwitch->setLeftToRight(stand.leftToRight);
-        addressSwitch->setNumSwitches(stand.switches);
-        addressSwitch->setOrientation(stand.orientation);
-        addressSwitch->setGeometry(stand.place);
-        addressSwitch->setBaseAddressStr(stand.address);
+        addressSwitch->setCaption(wanted.caption);
+        addressSwitch->setSwitchColor(wanted.color);
+        addressSwitch->setOnIsOne(wanted.onIsOne);
+        addressSwitch->setLeftToRight(wanted.leftToRight);
+        addressSwitch->setNumSwitches(wanted.switches);
+        addressSwitch->setOrientation(wanted.orientation);
+        addressSwitch->setGeometry(wanted.place);
+        addressSwitch->setBaseAddressStr(wanted.address);
         drawing.append(addressSwitch);
         break;
     }

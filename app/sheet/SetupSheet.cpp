@@ -43,7 +43,7 @@ void badge(QPainter &p, const QPointF &centre, double radius, int number, const 
 }
 
 // The ring round an option's site on the board: solid and heavy where the option changed,
-// dashed and light where it stands as shipped, on a white halo that the dark board cannot hide.
+// dashed and light where it is as shipped, on a white halo that the dark board cannot hide.
 void siteRing(QPainter &p, const QRectF &site, const SheetOption &option)
 {
     const QRectF ring = site.adjusted(-4, -4, 4, 4);

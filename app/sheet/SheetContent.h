@@ -28,11 +28,11 @@ struct SheetOption
     // The option's sites in the board picture's own pixels.
     QList<QRect> sites;
     // The drawn controls and their captions, each placed by its geometry in one shared
-    // coordinate system (its panel's), drawn as they stand.
+    // coordinate system (its panel's), drawn in their present state.
     QList<const QWidget *> hardware;
     // What the drawing shows, in words: "ECHO open, RTS closed, AUTO open".
     QString positions;
-    // Why the card cannot work as this option stands, or what the page holds that the
+    // Why the card cannot work with this option so set, or what the page holds that the
     // drawing does not show; empty when there is nothing to warn of.
     QString warning;
 };
@@ -52,6 +52,6 @@ struct SheetContent
     QImage board;
     QList<SheetOption> options;
     QList<SheetPort> ports;
-    // Controls built for the sheet alone, for options whose panel has not built its own yet.
+    // The controls and captions built for the sheet alone, which `hardware` points into.
     std::shared_ptr<QWidget> standIns;
 };

@@ -45,13 +45,13 @@ void TComboBox::userChanged()
     QAccessible::updateAccessibility(&described);
 }
 
-// A pick-only list's shown text is its read-only text; a new choice is told as that text inserted
+// A pick-only list's shown text is its read-only text; a new choice is sent as that text inserted
 // anew, which is how a screen reader follows the value of a focused box.
 void TComboBox::shownTextChanged()
 {
     const QString shown = currentText();
     if (std::exchange(m_heardText, shown) != shown)
-        SpokenText::Tell(this, shown);
+        SpokenText::Speak(this, shown);
 }
 
 void TComboBox::setEditable(bool editable)
@@ -80,7 +80,7 @@ void TComboBox::makeEditField()
     lineEdit()->setCursorPosition(0);
     // The field is the setting, not the text it holds.
     lineEdit()->setAccessibleName(accessibleName());
-    // The field is where the user types, so a screen reader's focus is there when news is told.
+    // The field is where the user types, so a screen reader's focus is there when it speaks.
     new Announcer(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::textTyped);
 }
@@ -100,7 +100,7 @@ void TComboBox::textTyped(const QString &text)
             edit->setCursorPosition(caret);
         }
         userChanged();
-        // The field's own echo says what was typed; what the drawing now asks for is told after it,
+        // The field's own echo says what was typed; what the drawing now asks for is spoken after it,
         // once per change of the choice, not for every key of a text that names none.
         if (moved)
             Announcer::Of(lineEdit())->Say(AccessibleComboBox::DrawingText(this));

@@ -2,25 +2,18 @@
 
 #include <QComboBox>
 
-// The page's drop-down: a combo box with an edit field that tells the user's changes, and
-// only those, through OnChange: a choice from the list, the keyboard or the wheel, and every
-// edit of the typed text. Nothing set from code fires it, so handlers can set combo boxes
-// freely. A layout may make it a pick-only list by turning `editable` off.
+// The page's drop-down: a combo box with an edit field whose OnChange fires for the user's
+// changes only (a choice from the list, the keyboard or the wheel, every edit of the typed text),
+// so handlers can set combo boxes freely. `editable` off makes it a pick-only list. While the
+// user types, the current index is the item the text names exactly, or -1; typed text never
+// becomes an item.
 //
-// While the user types, the current index follows the text: the item that the text names
-// exactly, or none (-1) when it names no item. Typed text never becomes a new item.
+// The edit field is made when the box is first shown: it is most of what a box costs at start-up
+// (bench/README.md), and every box starts in a hidden panel.
 //
-// The edit field is made when the box is first shown. An edit field with its text layout and the
-// list's default completer is most of what a box costs at start-up (bench/README.md), and every
-// box of the page sits in a panel that is hidden then; until it is shown nobody can type into
-// it, and `editable` reports what the box will be.
-//
-// A screen reader hears the box by its setting's name (its accessible name), its shown text as
-// its value, and the drawn jumpers' state as its description (AccessibleComboBox); after every
-// change by the user, once OnChange's handlers have moved the jumpers, the description is
-// announced again, so that a user who cannot see the drawing hears what it now asks for. When typed
-// text moves the choice, the drawing's new state is also told as news (Announcer) of the edit field,
-// which a reader speaks while the keyboard stays in the field.
+// A screen reader hears the setting's name, the shown text as the value and the drawing's state
+// as the description (AccessibleComboBox), announced again after each change by the user; when
+// typed text moves the choice, the edit field's Announcer speaks the drawing's new state too.
 class TComboBox : public QComboBox
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,7 +65,27 @@ void TBoardImage::setTransparent(bool transparent)
 void TBoardImage::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    const QImage image = picture.toImage();
+    const QRgb ground = image.isNull() ? 0 : image.pixel(0, image.height() - 1);
+    const auto emptyRow = [&](int y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != ground)
+                return false;
+        }
+        return true;
+    };
+    m_emptyBottom = 0;
+    while (m_emptyBottom < image.height() && emptyRow(image.height() - 1 - m_emptyBottom))
+        ++m_emptyBottom;
     HandlePictureChange();
+}
+
+void TBoardImage::setClearTop(int top)
+{
+    if (m_clearTop == top)
+        return;
+    m_clearTop = top;
+    CenterOnParent();
 }
 
 void TBoardImage::HandlePictureChange()
@@ -142,7 +163,15 @@ void TBoardImage::CenterOnParent()
     if (!m_centerOnForm || DesignMode::isOn() || !parentWidget())
         return;
     const QSize outer = ParentOuterSize();
-    move((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+    int top = (outer.height() - height()) / 2;
+    // Lower, to clear the strip above, only while the picture's drawn part stays inside the parent:
+    // where the parent is too low for both, as low as that allows, never higher than centred.
+    if (top < m_clearTop) {
+        const bool drawnAtItsSize = PictureRect() == rect() && m_picture.size() == size();
+        const int drawnHeight = height() - (drawnAtItsSize ? m_emptyBottom : 0);
+        top = std::max(top, std::min(m_clearTop, parentWidget()->height() - drawnHeight));
+    }
+    move((outer.width() - width()) / 2, top);
 }
 
 void TBoardImage::showEvent(QShowEvent *)

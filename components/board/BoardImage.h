@@ -51,6 +51,11 @@ public:
     bool Transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
 
+    // The top strip of the parent that the centred board keeps clear of (the page's heading), as
+    // far as the parent leaves room beneath it for the picture's drawn part; 0 clears nothing.
+    int ClearTop() const { return m_clearTop; }
+    void setClearTop(int top);
+
     double AspectRatio() const { return m_aspectRatio; }
     int DesignLeft() const { return m_designLeft; }
     int DesignTop() const { return m_designTop; }
@@ -99,6 +104,9 @@ private:
     QPointer<TBoardHighlight> m_first;
     QList<QPointer<TBoardHighlight>> m_layoutOrder;
     QTimer m_frameSettle;
+    int m_clearTop = 0;
+    // Rows at the picture's bottom that hold only its ground colour.
+    int m_emptyBottom = 0;
     int m_designLeft = 0;
     int m_designTop = 0;
 };

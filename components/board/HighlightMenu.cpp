@@ -29,7 +29,7 @@ bool IsIdentifier(const QString &text)
     return std::all_of(text.begin(), text.end(), IsIdentifierChar);
 }
 
-// The kinds' menus stand as Settings, Calibration, Options, all before Help, whatever order
+// The kinds' menus come as Settings, Calibration, Options, all before Help, whatever order
 // the highlights are painted in.
 QStringList CaptionsToInsertBefore(const QString &caption)
 {

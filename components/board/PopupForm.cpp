@@ -6,6 +6,7 @@
 #include "BoardImage.h"
 #include "ErrorReport.h"
 #include "GrabEndWaiter.h"
+#include "PassingWindow.h"
 #include "RadioPanel.h"
 #include "WindowFrame.h"
 
@@ -38,6 +39,9 @@ constexpr int PanellessHeight = 141;
 constexpr int PanellessMemoHeight = 58;
 // A popup without a panel stands this far below the board's bottom edge.
 constexpr int PanellessGap = 38;
+// How long after a dialog a window manager's own choice of the keyboard is taken for its reply
+// to the dialog's going, in milliseconds.
+constexpr int KeyboardReturnWait = 1000;
 
 // Assistive technology hears a popup as a dialog: its title names the option, its description
 // says what the option does, so a screen reader introduces the window when it opens.
@@ -72,7 +76,7 @@ TPopupForm::TPopupForm(TBoardHighlight *owner)
     QAccessible::installFactory(accessiblePopup);
     // A popup the pointer opens in passing must leave the keyboard where the user is typing; the
     // one the user pins is activated by its owner.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    PassingWindow::prepareShow(this, true);
 }
 
 void TPopupForm::Build(TRadioPanel *panel, const TBoardImage *board, const QRect &boardBounds)
@@ -178,7 +182,7 @@ void TPopupForm::BuildControls(int memoHeight)
     setAnchors(m_status, akLeft | akRight | akBottom);
 
     const auto addButton = [this, buttonTop](const QString &caption, const QString &name, int left, Anchors anchors,
-                                              void (TBoardHighlight::*handler)()) {
+                                             void (TBoardHighlight::*handler)()) {
         auto *button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setGeometry(left, buttonTop, ButtonWidth, ButtonHeight);
@@ -275,10 +279,12 @@ bool TPopupForm::event(QEvent *event)
     }
     // A modal dialog blocks the popups, which stand above every window: a pinned one steps aside
     // until the dialog is gone, one opened in passing closes.
+    // The one that had the keyboard takes it back when the dialog is gone, as the user left it.
     if (event->type() == QEvent::WindowBlocked && isVisible()) {
         ErrorReport::guard([this] {
             if (m_owner && m_owner->Pinned()) {
                 m_steppedAside = true;
+                m_keyboardBeforeDialog = isActiveWindow();
                 hide();
             } else {
                 ClosePopup();
@@ -286,6 +292,8 @@ bool TPopupForm::event(QEvent *event)
         });
     } else if (event->type() == QEvent::WindowUnblocked && std::exchange(m_steppedAside, false)) {
         show();
+        if (std::exchange(m_keyboardBeforeDialog, false))
+            TakeKeyboardBack();
     }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
@@ -331,11 +339,27 @@ void TPopupForm::showEvent(QShowEvent *event)
     // Some window managers focus every new window whatever it asks; one that refuses the focus
     // is left alone until the user pins it (Activate).
     if (!event->spontaneous()) {
-        if (QWindow *native = windowHandle())
-            native->setFlag(Qt::WindowDoesNotAcceptFocus,
-                            !(m_owner && (m_owner->Pinned() || m_owner->OpeningPinned())));
+        // A pinned popup shown again after a dialog is the user's, not one shown in passing.
+        PassingWindow::prepareShow(this, !(m_owner && (m_owner->Pinned() || m_owner->OpeningPinned())));
     }
     QWidget::showEvent(event);
+}
+
+// Some window managers give the keyboard to the dialog's parent, the main window, once the dialog
+// has gone, after the popup has asked for it: the popup asks again if that comes in a moment.
+void TPopupForm::TakeKeyboardBack()
+{
+    Activate();
+    QObject::disconnect(m_keyboardWatch);
+    const QWidget *mainWindow = m_owner ? m_owner->window() : nullptr;
+    if (!mainWindow)
+        return;
+    m_keyboardWatch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, mainWindow](QWindow *now) {
+        QObject::disconnect(m_keyboardWatch);
+        if (now && now == mainWindow->windowHandle() && isVisible())
+            Activate();
+    });
+    QTimer::singleShot(KeyboardReturnWait, this, [this] { QObject::disconnect(m_keyboardWatch); });
 }
 
 void TPopupForm::Activate()

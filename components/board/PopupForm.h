@@ -60,6 +60,7 @@ private:
     QMargins ExpectedFrame() const;
     QSize ClientSize(const QMargins &frame) const;
     void FitFrame();
+    void TakeKeyboardBack();
     void KeepOnScreen();
     QList<QWidget *> PanelTabStops() const;
     // Chains the panel's controls, the description and the walk's buttons in the Tab order.
@@ -73,6 +74,8 @@ private:
     bool m_enteredFromHighlight = false;
     bool m_frameKnown = false;
     bool m_steppedAside = false;
+    bool m_keyboardBeforeDialog = false;
+    QMetaObject::Connection m_keyboardWatch;
     // The inside a hosted panel asks for: the panel with the memo, buttons and status bar below.
     QSize m_hostedSize;
     // Where the popup's frame stands before it is kept on the screen.

@@ -3,7 +3,7 @@
 #include "Announcer.h"
 
 AccessibleAnnouncer::AccessibleAnnouncer(Announcer *announcer)
-    : QAccessibleObject(announcer), SpokenText([announcer] { return announcer->News(); })
+    : QAccessibleObject(announcer), SpokenText([announcer] { return announcer->Text(); })
 {
 }
 
@@ -36,7 +36,7 @@ int AccessibleAnnouncer::indexOfChild(const QAccessibleInterface *) const
 
 QString AccessibleAnnouncer::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? static_cast<const Announcer *>(object())->News() : QString();
+    return t == QAccessible::Name ? static_cast<const Announcer *>(object())->Text() : QString();
 }
 
 QAccessible::Role AccessibleAnnouncer::role() const

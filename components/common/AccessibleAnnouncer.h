@@ -8,7 +8,7 @@ class Announcer;
 
 // What assistive technology sees of an announcer: a notification whose parent is its control,
 // without a place on the screen and not among the control's children (Announcer says why), whose
-// name and read-only text are the news last said.
+// name and read-only text are the text last said.
 class AccessibleAnnouncer : public QAccessibleObject, public SpokenText
 {
 public:

@@ -14,7 +14,7 @@ enum AnchorKind { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
 Q_DECLARE_FLAGS(Anchors, AnchorKind)
 Q_FLAG_NS(Anchors)
 
-// Anchors `control` to its parent as it stands now: from here on every resize of the
+// Anchors `control` to its parent where it is now: from here on every resize of the
 // parent moves or stretches it by the same amount as the anchored edges move.
 void setAnchors(QWidget *control, Anchors anchors);
 Anchors anchors(const QWidget *control);

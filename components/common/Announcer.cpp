@@ -22,11 +22,11 @@ Announcer::Announcer(QObject *control) : QObject(control)
     QAccessible::installFactory(accessibleAnnouncer);
 }
 
-void Announcer::Say(const QString &news)
+void Announcer::Say(const QString &text)
 {
-    m_news = news;
-    SpokenText::Tell(this, news);
-    Q_EMIT Said(news);
+    m_text = text;
+    SpokenText::Speak(this, text);
+    Q_EMIT Said(text);
 }
 
 Announcer *Announcer::Of(const QObject *control)

@@ -10,3 +10,13 @@ void CentreOnOwner(QWidget *window)
     frame.moveCenter(window->parentWidget()->window()->frameGeometry().center());
     window->move(frame.topLeft());
 }
+
+void ShowOverOwner(QWidget *window, bool &placed)
+{
+    if (!placed && window->parentWidget()) {
+        placed = true;
+        CentreOnOwner(window);
+    }
+    window->raise();
+    window->activateWindow();
+}

@@ -5,12 +5,12 @@
 
 SpokenText::SpokenText(std::function<QString()> text) : m_text(std::move(text)) {}
 
-void SpokenText::Tell(QObject *object, const QString &text)
+void SpokenText::Speak(QObject *object, const QString &text)
 {
     if (!QAccessible::isActive() || text.isEmpty())
         return;
-    QAccessibleTextInsertEvent told(object, 0, text);
-    QAccessible::updateAccessibility(&told);
+    QAccessibleTextInsertEvent inserted(object, 0, text);
+    QAccessible::updateAccessibility(&inserted);
 }
 
 void SpokenText::selection(int selectionIndex, int *startOffset, int *endOffset) const

@@ -8,9 +8,9 @@ class QObject;
 
 // A single line of read-only text that a control offers to assistive technology: what it says of
 // itself (a list's shown choice, a jumper's name and state). The whole line counts as selected.
-// That is what lets a screen reader speak a change while the control keeps the focus: on Linux a
-// reader hears a text insertion into the focused control when the inserted text is its selected
-// text, while a name or description change reaches it without the new words. Tell() sends such an
+// That lets a screen reader speak a change while the control keeps the focus: a Linux reader
+// speaks a text insertion into the focused control when the inserted text is its selected text
+// (a name or description change reaches it without the new words). Speak() sends such an
 // insertion.
 class SpokenText : public SingleLineText
 {
@@ -18,8 +18,8 @@ public:
     explicit SpokenText(std::function<QString()> text);
     Q_DISABLE_COPY_MOVE(SpokenText)
 
-    // Has `object`'s accessible text heard again: an insertion of `text` at its start.
-    static void Tell(QObject *object, const QString &text);
+    // Has `object`'s accessible text spoken again: an insertion of `text` at its start.
+    static void Speak(QObject *object, const QString &text);
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;

@@ -10,6 +10,6 @@ QMargins frameOf(const QWidget *window);
 
 // A window manager that reports no frames leaves Qt to measure them from the window it put the
 // program's window into, which may hold a drop shadow and resize borders too (tens of pixels a
-// side). The shell ignores such measurements: a window then stands a frame's width off its
+// side). The shell ignores such measurements: a window is then a frame's width off its
 // place rather than losing its controls off the screen's edge.
 void setMeasuredFramesIgnored(bool ignored);

@@ -25,7 +25,7 @@ public:
 
     QColor SwitchColor() const;
     void setSwitchColor(const QColor &value);
-    // false: a 0 bit stands ON; true: a 1 bit stands ON.
+    // false: a 0 bit is ON; true: a 1 bit is ON.
     bool OnIsOne() const;
     void setOnIsOne(bool value);
     // false: the leftmost switch sets the lowest bit; true: it sets bit 9.
@@ -51,7 +51,7 @@ protected:
 
 private:
     QFont labelFont() const;
-    // Whether switch i, counted from the left of the face, stands ON.
+    // Whether switch i, counted from the left of the face, is ON.
     bool KnobIsOn(int i) const;
     void UpdatePositions();
 

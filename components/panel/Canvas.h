@@ -6,24 +6,18 @@
 #include <QPainter>
 #include <QString>
 
-// Draws a drawn control's face in the pixel conventions its layout is written in: a shape takes
-// left, top, right and bottom with right and bottom excluded, and the pen is one face pixel wide
-// and lies inside the box. So a rectangle (0, 0, W, H) covers exactly columns 0 to W - 1 and
-// rows 0 to H - 1, outline included.
+// Draws a control's face in its layout's pixel conventions: a shape takes left, top, right and
+// bottom with right and bottom excluded, and the one-pixel pen lies inside the box, so a
+// rectangle (0, 0, W, H) covers columns 0 to W - 1 and rows 0 to H - 1, outline included.
 //
-// On a 32-bit image (the control's own picture at one device pixel per face pixel) nothing is
-// antialiased and curved shapes are rasterised here rather than by QPainter, whose aliased
-// ellipses and rounded corners come out lopsided by a pixel. A pixel belongs to a shape when its
-// centre lies inside the shape's ideal outline (boundary included); the outline is every such
-// pixel with a left, right, upper or lower neighbour outside the shape, so it is one pixel thin
-// and closed. Without a pen a shape covers the same pixels, all in the brush colour: an ellipse
-// (0, 0, 6, 6) is a round 6 x 6 blob whose top and bottom rows are four pixels wide.
+// On a 32-bit image at one device pixel per face pixel, curves are rasterised here, not by
+// QPainter (whose aliased ellipses come out a pixel lopsided): a pixel is inside when its centre
+// is inside the ideal outline, and the outline is each inside pixel with a 4-neighbour outside.
+// An ellipse (0, 0, 6, 6) is a round 6 x 6 blob whose top and bottom rows are four pixels wide.
 //
-// On any other painter the same ideal outlines are drawn as shapes in the painter's coordinates,
-// so that a denser screen gets them at its own resolution and a vector painter keeps them as
-// vectors. Shapes stay unsmoothed, so a face keeps its own few colours at any density; text is
-// smoothed, as the screen draws text. On a raster device the pen is a whole number of device
-// pixels (lineWidth), so that every stroke of a face is equally thick.
+// On any other painter the ideal outlines are drawn as shapes, at the device's resolution or as
+// vectors; shapes stay unsmoothed (a face keeps its few colours), text is smoothed, and on a
+// raster device the pen is a whole number of device pixels (lineWidth).
 class Canvas
 {
 public:

@@ -1,6 +1,7 @@
 #include "JumperControl.h"
 
 #include "AccessibleJumper.h"
+#include "Canvas.h"
 #include "ErrorReport.h"
 #include "StoreAndRepaint.h"
 
@@ -101,4 +102,14 @@ void JumperControl::paintEvent(QPaintEvent *event)
     mark.initFrom(this);
     mark.backgroundColor = faceBackground();
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+void JumperControl::startFace(Canvas &canvas, QSize face, const QColor &fill) const
+{
+    const QColor background = faceBackground();
+    canvas.setPen(background);
+    canvas.setBrush(background);
+    canvas.rectangle(0, 0, face.width(), face.height());
+    canvas.setPen(BorderStyle() == Orientation::bsSingle ? QColor(Qt::black) : fill);
+    canvas.setBrush(fill);
 }

@@ -51,6 +51,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
+    // The opening of both faces: the background over the whole face, then the pen and brush of
+    // the block in `fill`, outlined in black where the border style asks for one.
+    void startFace(Canvas &canvas, QSize face, const QColor &fill) const;
+
 private:
     QColor baseColor{0x80, 0x80, 0x80};
     QColor pinColor{0xFF, 0xFF, 0x00};

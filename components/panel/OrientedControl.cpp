@@ -58,10 +58,9 @@ void OrientedControl::setCaption(const QString &value)
     UpdateAccessibleName();
 }
 
-// Setting the name tells assistive technology that it changed. Qt announces every name it is
-// given, so an unchanged one is not set again. A screen reader on Linux gets that news without
-// the new words, so the control that has the focus (a jumper toggled by Space) also tells its new
-// name as its text.
+// Qt announces every name it is given, so an unchanged one is not set again. A Linux screen
+// reader hears of a name change without the new words, so the control that has the focus (a
+// jumper toggled by Space) also has its new name spoken as its text.
 void OrientedControl::UpdateAccessibleName()
 {
     const QString state = StateText();
@@ -71,7 +70,7 @@ void OrientedControl::UpdateAccessibleName()
         return;
     setAccessibleName(name);
     if (hasFocus())
-        SpokenText::Tell(this, name);
+        SpokenText::Speak(this, name);
 }
 
 QColor OrientedControl::faceBackground() const

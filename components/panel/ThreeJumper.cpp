@@ -108,11 +108,6 @@ void TThreeJumper::drawUpFace(Canvas &canvas, QSize face) const
     const int w = face.width();
     const int h = face.height();
 
-    const QColor background = faceBackground();
-    canvas.setPen(background);
-    canvas.setBrush(background);
-    canvas.rectangle(0, 0, w, h);
-
     const int r = Canvas::round((w - 2) / 4.5);
     const int cx = r + 1;
     const int d = std::min(r / 3, Canvas::round((h - 2) / 4.0));
@@ -121,8 +116,7 @@ void TThreeJumper::drawUpFace(Canvas &canvas, QSize face) const
     const int k = mx - cx + 2;
     const int halfShunt = k / 2;
 
-    canvas.setPen(BorderStyle() == Orientation::bsSingle ? QColor(Qt::black) : BaseColor());
-    canvas.setBrush(BaseColor());
+    startFace(canvas, face, BaseColor());
     canvas.roundRect(1, 1, w - 1, h - 1, h / 2, h / 2);
 
     // The shunt keeps its black outline whatever the block's border style.

@@ -44,15 +44,8 @@ void TTwoJumper::drawUpFace(Canvas &canvas, QSize face) const
     const int w = face.width();
     const int h = face.height();
 
-    const QColor background = faceBackground();
-    canvas.setPen(background);
-    canvas.setBrush(background);
-    canvas.rectangle(0, 0, w, h);
-
-    // Closed, the shunt covers the whole face; open, the bare block stands inside it.
-    const QColor fill = closed ? JumperColor() : BaseColor();
-    canvas.setPen(BorderStyle() == Orientation::bsSingle ? QColor(Qt::black) : fill);
-    canvas.setBrush(fill);
+    // Closed, the shunt covers the whole face; open, the bare block shows inside it.
+    startFace(canvas, face, closed ? JumperColor() : BaseColor());
     if (closed)
         canvas.rectangle(0, 0, w, h);
     else

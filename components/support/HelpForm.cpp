@@ -145,14 +145,8 @@ void THelpForm::PrepareFirstShow()
 void THelpForm::showEvent(QShowEvent *event)
 {
     PrepareFirstShow();
-    // Centred on the main window the first time; later it opens where the user left it.
-    if (!m_placed && parentWidget()) {
-        m_placed = true;
-        CentreOnOwner(this);
-    }
     QWidget::showEvent(event);
     // Whoever shows the help, the timer or the menu, the reader's next key is for it: Escape or
-    // Enter starts the walk at once. A window manager may otherwise leave the focus where it was.
-    raise();
-    activateWindow();
+    // Enter starts the walk at once.
+    ShowOverOwner(this, m_placed);
 }

@@ -43,17 +43,10 @@ void TTechForm::keyPressEvent(QKeyEvent *event)
 
 void TTechForm::showEvent(QShowEvent *event)
 {
-    // A window never placed stands where the system puts it: on a bare X server, and under
+    // A window never placed goes where the system puts it: on a bare X server, and under
     // window managers that find no free room beside a maximised main window, that is the
-    // screen's corner, over the main window's menu. It opens centred on the main window instead,
-    // and later where the user left it.
-    if (!m_placed && parentWidget()) {
-        m_placed = true;
-        CentreOnOwner(this);
-    }
+    // screen's corner, over the main window's menu. Opened from the menu, the window is where
+    // the user's next key goes: Escape closes it.
     QWidget::showEvent(event);
-    // Opened from the menu, the window is where the user's next key goes: Escape closes it. Some
-    // window managers give a new tool window no focus of their own.
-    raise();
-    activateWindow();
+    ShowOverOwner(this, m_placed);
 }

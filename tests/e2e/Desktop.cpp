@@ -103,7 +103,12 @@ QString focusedWindow()
 
 void focus(const QString &window)
 {
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    // Beside a compositor that gives the keyboard only to the window it is asked to activate
+    // (KWin's XWayland), the row says so; the request for the X input focus does nothing there.
+    if (qEnvironmentVariableIsSet("SETUP_E2E_FOCUS_BY_ACTIVATION"))
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    else
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 }
 
 void key(const QString &keys)

@@ -23,7 +23,12 @@ QString ProgramUnderTest::start(const QString &scale)
     stop();
     m_process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Where the row names none, the program chooses between the displays it is given, as it does
+    // when a user starts it.
+    if (qEnvironmentVariableIsSet("SETUP_E2E_PROGRAM_CHOOSES_PLATFORM"))
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     m_process->setProcessEnvironment(environment);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
@@ -47,8 +52,7 @@ void ProgramUnderTest::stop()
     m_process.reset();
 }
 
-QString ProgramUnderTest::largestWindow(const QString &caption,
-                                        const std::function<QRect(const QString &)> &geometry)
+QString ProgramUnderTest::largestWindow(const QString &caption, const std::function<QRect(const QString &)> &geometry)
 {
     QString largestFound;
     int largest = 0;

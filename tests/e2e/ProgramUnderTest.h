@@ -7,7 +7,8 @@
 #include <functional>
 #include <memory>
 
-// The real program, started on the test's X display with Qt's xcb platform and ended by force
+// The real program, started on the test's X display with Qt's xcb platform (or the platform it
+// chooses itself, where SETUP_E2E_PROGRAM_CHOOSES_PLATFORM is set) and ended by force
 // when a test is done with it. Shared by the end-to-end programs, which differ in what they do
 // with it once it runs.
 class ProgramUnderTest

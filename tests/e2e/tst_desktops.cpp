@@ -92,12 +92,16 @@ private Q_SLOTS:
     void everyPopupLiesWhollyInTheWorkArea();
     void closingAPopupLeavesTheProgramRunning();
     void technicalSupportLeavesTheMenuBarFree();
+    void headingStandsWholeAboveTheBoard();
     void restoredMainWindowStandsCentredAtItsLayoutSize();
     void restoredMainWindowFitsAManagerStartedLater();
     void boardStandsWhereItStoodAfterRestoreAndMaximise();
     void aDialogStandsAboveThePinnedPopups_data();
     void aDialogStandsAboveThePinnedPopups();
+    void aPopupWithTheKeyboardHasItBackAfterADialog_data();
+    void aPopupWithTheKeyboardHasItBackAfterADialog();
     void keysTypedAfterAHoverReachTheField();
+    void aPopupShownInPassingAsksNoAttention();
     void aPopupPinnedAfterAHoverTakesAndGivesBackTheKeyboard();
     void technicalSupportTakesTheFocus();
     void toolWindowsStayOffTheTaskbar();
@@ -112,8 +116,12 @@ private:
     QString shownWindow(const QString &caption) const;
     QStringList shownOptions() const;
     QString newWindow(const QStringList &before);
-    bool openMenu(const QString &keys, QString &menu);
-    bool openFromMenu(const QString &keys, const QString &entry, const QString &caption);
+    bool openMenu(const QString &keys, QString &menu, const QString &from = QString());
+    bool openFromMenu(const QString &keys, const QString &entry, const QString &caption,
+                      const QString &from = QString());
+    bool shownQuietly(const QString &window);
+    bool allShown(const QStringList &captions) const;
+    bool startWithFourPinned(QStringList &pinned);
     bool dismissHelp();
     bool setUp(int scene);
     bool chooseFileExit();
@@ -248,6 +256,39 @@ QString tst_desktops::newWindow(const QStringList &before)
     return found;
 }
 
+bool tst_desktops::shownQuietly(const QString &window)
+{
+    // A window the manager refused the keyboard may be marked as asking for the user's attention
+    // (the taskbar entry lights up). The mark is set when the manager takes the window in, which
+    // its frame tells.
+    if (WindowManagerView::managerRuns() &&
+        !waitUntil([&] { return !WindowManagerView::frameExtents(window).isNull(); }, 5000))
+        return fail(window + QStringLiteral(" got no frame"));
+    const QStringList states = WindowManagerView::states(window);
+    return !states.contains(QLatin1String("_NET_WM_STATE_DEMANDS_ATTENTION")) ||
+           fail(window + QStringLiteral(" asks for attention: ") + states.join(u' '));
+}
+
+bool tst_desktops::allShown(const QStringList &captions) const
+{
+    return std::all_of(captions.begin(), captions.end(), [this](const QString &caption) { return isShown(caption); });
+}
+
+// The scene of the dialog rows: the first popup and three more pinned from the Settings menu, the
+// last of them with the keyboard.
+bool tst_desktops::startWithFourPinned(QStringList &pinned)
+{
+    if (!start() || !setUp(OnePopup))
+        return false;
+    pinned = QStringList{FirstOption};
+    for (const int option : PinnedBeside) {
+        if (!openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(option), Options.at(option)))
+            return false;
+        pinned << Options.at(option);
+    }
+    return true;
+}
+
 bool tst_desktops::start()
 {
     if (const QString error = program.start(QStringLiteral("1")); !error.isEmpty())
@@ -265,20 +306,24 @@ bool tst_desktops::start()
     return true;
 }
 
-bool tst_desktops::openMenu(const QString &keys, QString &menu)
+bool tst_desktops::openMenu(const QString &keys, QString &menu, const QString &from)
 {
-    // An open menu is a window of its own: the one that was not mapped before the keys.
+    // An open menu is a window of its own: the one that was not mapped before the keys. The main
+    // window's menu keys work in its popups too: from one of them the keys go where the keyboard is.
     const QStringList before = Desktop::mappedWindows();
-    Desktop::focus(mainWindow);
+    if (from.isEmpty())
+        Desktop::focus(mainWindow);
+    else if (!waitUntil([&] { return Desktop::focusedWindow() == from; }, 5000))
+        return fail(QStringLiteral("the keyboard is on %1, not on %2").arg(Desktop::focusedWindow(), from));
     Desktop::key(keys);
     menu = newWindow(before);
     return !menu.isEmpty() || fail(keys + QStringLiteral(" opened no menu"));
 }
 
-bool tst_desktops::openFromMenu(const QString &keys, const QString &entry, const QString &caption)
+bool tst_desktops::openFromMenu(const QString &keys, const QString &entry, const QString &caption, const QString &from)
 {
     QString menu;
-    if (!openMenu(keys, menu))
+    if (!openMenu(keys, menu, from))
         return false;
     Desktop::key(entry);
     if (!waitUntil([&] { return isShown(caption) && !Desktop::mappedWindows().contains(menu); }))
@@ -480,6 +525,36 @@ void tst_desktops::technicalSupportLeavesTheMenuBarFree()
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(outer));
 }
 
+void tst_desktops::headingStandsWholeAboveTheBoard()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(dismissHelp(), qPrintable(problem));
+    WindowManagerView::requestClose(shownWindow(FirstOption));
+    QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "the first popup did not close");
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+    const QRect main = WindowManagerView::clientGeometry(mainWindow);
+    // The heading's black letters between the menu bar and the board: they end above the board,
+    // with a row of page between, rather than being cut off by it.
+    const QRect above(main.left(), main.top() + MenuBarBand, main.width(), boardOrigin.y() - main.top() - MenuBarBand);
+    QVERIFY2(
+        above.height() > 1,
+        qPrintable(
+            QStringLiteral("the board stands at %1 in the window at %2").arg(boardOrigin.y()).arg(placeText(main))));
+    const QImage strip = settledGrab(above);
+    int lowestInk = -1;
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+            if (qGray(strip.pixel(x, y)) < 96)
+                lowestInk = y;
+        }
+    }
+    QVERIFY2(lowestInk >= 0, "no heading above the board");
+    QVERIFY2(lowestInk < strip.height() - 1,
+             qPrintable(QStringLiteral("the heading's letters reach the board's top edge at %1 (window %2)")
+                            .arg(boardOrigin.y())
+                            .arg(placeText(main))));
+}
+
 void tst_desktops::restoredMainWindowStandsCentredAtItsLayoutSize()
 {
     if (!WindowManagerView::managerRuns())
@@ -518,8 +593,8 @@ void tst_desktops::restoredMainWindowFitsAManagerStartedLater()
     QVERIFY2(start(), qPrintable(problem));
 
     QProcess managed;
-    managed.start(manager.first(), manager.mid(1) << QStringLiteral("bash") << QStringLiteral("-c")
-                                                  << QStringLiteral("read -r _"));
+    managed.start(manager.first(),
+                  manager.mid(1) << QStringLiteral("bash") << QStringLiteral("-c") << QStringLiteral("read -r _"));
     const auto stopManager = qScopeGuard([&managed] {
         managed.closeWriteChannel();
         managed.waitForFinished(10000);
@@ -597,13 +672,8 @@ void tst_desktops::aDialogStandsAboveThePinnedPopups()
     QFETCH(QString, caption);
     if (!WindowManagerView::managerRuns())
         QSKIP("without a window manager windows stack in the order they are mapped");
-    QVERIFY2(start(), qPrintable(problem));
-    QVERIFY2(setUp(OnePopup), qPrintable(problem));
-    QStringList pinned{FirstOption};
-    for (const int option : PinnedBeside) {
-        QVERIFY2(openFromMenu(QStringLiteral("alt+s"), Mnemonics.at(option), Options.at(option)), qPrintable(problem));
-        pinned << Options.at(option);
-    }
+    QStringList pinned;
+    QVERIFY2(startWithFourPinned(pinned), qPrintable(problem));
 
     QVERIFY2(openFromMenu(QStringLiteral("alt+f"), entry, caption), qPrintable(problem));
     const QString dialog = shownWindow(caption);
@@ -631,13 +701,64 @@ void tst_desktops::aDialogStandsAboveThePinnedPopups()
     QVERIFY2(waitUntil([&] { return !isShown(caption); }), qPrintable(caption + QStringLiteral(" did not close")));
 
     // The pinned popups are back and answer their close box.
-    QVERIFY2(waitUntil([&] {
-                 return std::all_of(pinned.begin(), pinned.end(),
-                                    [this](const QString &option) { return isShown(option); });
-             }),
-             "the pinned popups did not come back");
+    QVERIFY2(waitUntil([&] { return allShown(pinned); }), "the pinned popups did not come back");
     WindowManagerView::requestClose(shownWindow(FirstOption));
     QVERIFY2(waitUntil([this] { return !isShown(FirstOption); }), "a popup did not close after the dialog");
+}
+
+void tst_desktops::aPopupWithTheKeyboardHasItBackAfterADialog_data()
+{
+    aDialogStandsAboveThePinnedPopups_data();
+}
+
+void tst_desktops::aPopupWithTheKeyboardHasItBackAfterADialog()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, caption);
+    if (!WindowManagerView::managerRuns())
+        QSKIP("without a window manager nobody moves the keyboard between windows");
+    QStringList pinned;
+    QVERIFY2(startWithFourPinned(pinned), qPrintable(problem));
+
+    // The user types in the popup pinned last and opens the dialog from there by the menu's keys.
+    const QString typingIn = shownWindow(pinned.last());
+    QVERIFY2(openFromMenu(QStringLiteral("alt+f"), entry, caption, typingIn), qPrintable(problem));
+    QVERIFY2(waitUntil([&] { return Desktop::focusedWindow() == shownWindow(caption); }, 5000),
+             qPrintable(caption + QStringLiteral(" does not have the keyboard")));
+    Desktop::key(QStringLiteral("Escape"));
+    QVERIFY2(waitUntil([&] { return !isShown(caption); }), qPrintable(caption + QStringLiteral(" did not close")));
+
+    // The pinned popups are back, none asking for attention, and the keyboard is where it was:
+    // Escape closes that popup and no other.
+    QVERIFY2(waitUntil([&] { return allShown(pinned); }), "the pinned popups did not come back");
+    for (const QString &option : pinned)
+        QVERIFY2(shownQuietly(shownWindow(option)), qPrintable(problem));
+    QVERIFY2(waitUntil([&] { return Desktop::focusedWindow() == typingIn; }, 5000),
+             qPrintable(QStringLiteral("after %1 the keyboard is on %2, not on %3 (%4), where it was")
+                            .arg(caption, Desktop::focusedWindow(), typingIn, pinned.last())));
+    Desktop::key(QStringLiteral("Escape"));
+    QVERIFY2(waitUntil([&] { return !isShown(pinned.last()); }),
+             "Escape did not close the popup that had the keyboard");
+    QVERIFY2(allShown(pinned.mid(0, pinned.size() - 1)), "Escape closed another popup than the one with the keyboard");
+}
+
+void tst_desktops::aPopupShownInPassingAsksNoAttention()
+{
+    QVERIFY2(start(), qPrintable(problem));
+    QVERIFY2(setUp(OnePopup), qPrintable(problem));
+    QVERIFY2(waitUntil([this] { return locateBoard(); }), qPrintable(problem));
+    // The keyboard is in the first popup; Echo's opens in passing beside it and leaves it there,
+    // without asking for the user's attention, which would light the program's taskbar entry.
+    const QString typingIn = shownWindow(FirstOption);
+    QVERIFY2(
+        waitUntil([&] { return Desktop::focusedWindow() == typingIn; }, 5000),
+        qPrintable(
+            QStringLiteral("the first popup does not have the keyboard; it is on %1").arg(Desktop::focusedWindow())));
+    Desktop::moveTo(siteCentre("EchoA"));
+    QVERIFY2(waitUntil([] { return !Desktop::windows(QStringLiteral("Echo")).isEmpty(); }),
+             "hovering Echo's ring did not open its popup");
+    QVERIFY2(shownQuietly(shownWindow(QStringLiteral("Echo"))), qPrintable(problem));
+    QCOMPARE(Desktop::focusedWindow(), typingIn);
 }
 
 void tst_desktops::keysTypedAfterAHoverReachTheField()

@@ -21,7 +21,7 @@ class tst_waylandsmoke : public QObject
 private Q_SLOTS:
     void initTestCase();
     void startsOpensTheFirstPopupAndEnds();
-    void theProgramSaysOnceThatTheCompositorPlacesWindows();
+    void theProgramSaysOnceThatTheCompositorPlacesWindowsAndNamesItsEntry();
 };
 
 void tst_waylandsmoke::initTestCase()
@@ -55,7 +55,7 @@ void tst_waylandsmoke::startsOpensTheFirstPopupAndEnds()
         QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
 }
 
-void tst_waylandsmoke::theProgramSaysOnceThatTheCompositorPlacesWindows()
+void tst_waylandsmoke::theProgramSaysOnceThatTheCompositorPlacesWindowsAndNamesItsEntry()
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -80,6 +80,11 @@ void tst_waylandsmoke::theProgramSaysOnceThatTheCompositorPlacesWindows()
     QTRY_VERIFY_WITH_TIMEOUT(helpFrameCommitted(), 30000);
     QCOMPARE(program.state(), QProcess::Running);
     QCOMPARE(said.count(notice), 1);
+    // Every window names the installed desktop entry as its application, which is where a Wayland
+    // compositor finds the icon: the main window and the help window so far.
+    const QByteArray entry = "set_app_id(\"" SETUP_APP_ID "\")";
+    QCOMPARE(said.count("set_app_id("), said.count(entry));
+    QVERIFY2(said.count(entry) >= 2, said.right(2000).constData());
     program.kill();
     program.waitForFinished();
 }

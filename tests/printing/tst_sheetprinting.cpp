@@ -1,5 +1,6 @@
 #include "ErrorReport.h"
 #include "MainFormWidgets.h"
+#include "MessageDialog.h"
 #include "PrintDialogParts.h"
 #include "SheetDialogs.h"
 #include "TMainForm.h"
@@ -79,12 +80,8 @@ class PrivateScheduler
 public:
     ~PrivateScheduler()
     {
-        if (scheduler.state() != QProcess::NotRunning) {
-            scheduler.terminate();
-            if (!scheduler.waitForFinished(10000))
-                scheduler.kill();
-            scheduler.waitForFinished(10000);
-        }
+        if (scheduler.state() != QProcess::NotRunning)
+            stop();
     }
 
     // Empty when the queue takes jobs, else why not.
@@ -123,24 +120,47 @@ public:
         if (!written)
             return QStringLiteral("the scheduler's configuration could not be written");
         qputenv("CUPS_SERVER", socket.toLocal8Bit());
-        scheduler.setProcessChannelMode(QProcess::MergedChannels);
-        scheduler.start(cupsd,
-                        {QStringLiteral("-f"), QStringLiteral("-c"), dir.filePath(QStringLiteral("etc/cupsd.conf")),
-                         QStringLiteral("-s"), dir.filePath(QStringLiteral("etc/cups-files.conf"))});
-        if (!scheduler.waitForStarted(10000))
-            return QStringLiteral("cupsd did not start: ") + scheduler.errorString();
-        if (!QTest::qWaitFor([&] { return QFile::exists(socket) || scheduler.state() == QProcess::NotRunning; },
-                             20000) ||
-            scheduler.state() == QProcess::NotRunning)
-            return QStringLiteral("cupsd made no socket: ") + QString::fromLocal8Bit(scheduler.readAll()) +
-                   log(QStringLiteral("error_log"));
+        return ready();
+    }
+
+    // Starts the scheduler again where it is gone and puts its queue back, the default, taking
+    // and printing jobs; empty when it is so, else why not.
+    QString ready()
+    {
+        if (scheduler.state() == QProcess::NotRunning) {
+            const QDir dir(root.path());
+            QFile::remove(socket);
+            scheduler.setProcessChannelMode(QProcess::MergedChannels);
+            scheduler.start(QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")}),
+                            {QStringLiteral("-f"), QStringLiteral("-c"), dir.filePath(QStringLiteral("etc/cupsd.conf")),
+                             QStringLiteral("-s"), dir.filePath(QStringLiteral("etc/cups-files.conf"))});
+            if (!scheduler.waitForStarted(10000))
+                return QStringLiteral("cupsd did not start: ") + scheduler.errorString();
+            if (!QTest::qWaitFor([&] { return QFile::exists(socket) || scheduler.state() == QProcess::NotRunning; },
+                                 20000) ||
+                scheduler.state() == QProcess::NotRunning)
+                return QStringLiteral("cupsd made no socket: ") + QString::fromLocal8Bit(scheduler.readAll()) +
+                       log(QStringLiteral("error_log"));
+        }
         const QString queueFailure =
-            run(QStringLiteral("lpadmin"),
-                {QStringLiteral("-p"), Queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                 QStringLiteral("file:///dev/null"), QStringLiteral("-P"), dir.filePath(QStringLiteral("sheetq.ppd"))});
+            run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), Queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                            QStringLiteral("file:///dev/null"), QStringLiteral("-P"),
+                                            QDir(root.path()).filePath(QStringLiteral("sheetq.ppd"))});
         if (!queueFailure.isEmpty())
             return queueFailure;
         return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), Queue});
+    }
+
+    // Runs one of the scheduler's administration commands on the queue; empty when it did.
+    QString onQueue(const QString &command) const { return run(command, {Queue}); }
+    QString removeQueue() const { return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), Queue}); }
+
+    void stop()
+    {
+        scheduler.terminate();
+        if (!scheduler.waitForFinished(10000))
+            scheduler.kill();
+        scheduler.waitForFinished(10000);
     }
 
     // The documents the queue has received so far, oldest first.
@@ -234,20 +254,47 @@ void clickButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
     QFAIL(qPrintable(QStringLiteral("no button %1 on %2").arg(which).arg(dialog->metaObject()->className())));
 }
 
-QString pageSizeOf(const QString &pdf)
+// One field of what pdfinfo says of a PDF document ("Page size", "Pages").
+QString pdfInfo(const QString &pdf, const QByteArray &field)
 {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     if (!info.waitForFinished(30000) || info.exitCode() != 0)
         return QString();
     for (const QByteArray &line : info.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("Page size:"))
-            return QString::fromLatin1(line.mid(10).trimmed());
+        if (line.startsWith(field + ':'))
+            return QString::fromLatin1(line.mid(field.size() + 1).trimmed());
     }
     return QString();
 }
 
+// The user clicks the preview's Print.
+void clickPrint(QPrintPreviewDialog &dialog)
+{
+    for (auto *toolbar : dialog.findChildren<QToolBar *>()) {
+        for (QAction *action : toolbar->actions()) {
+            if (action->text() == QLatin1String("Print"))
+                QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+        }
+    }
+}
+
+// The user picks the page's Print Setup Sheet; the preview's runner and the dialogs' answers
+// are set up before.
+void printFromPage()
+{
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MainFormWidgets::of(form).PrintSetupSheet1->trigger();
+}
+
+// What goes wrong with the queue, before the print or while the print dialog is open.
+enum class Trouble { None, Rejecting, Disabled, RemovedInDialog, SchedulerGoneInDialog };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Trouble)
 
 // The setup sheet printed from its preview through the print dialog, as received by a real CUPS
 // queue whose own paper differs from the previewed one.
@@ -257,8 +304,11 @@ class TestSheetPrinting : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void printedPaperIsThePreviewedOne_data();
     void printedPaperIsThePreviewedOne();
+    void failedPrintIsTold_data();
+    void failedPrintIsTold();
 
 private:
     std::unique_ptr<PrivateScheduler> scheduler;
@@ -347,21 +397,12 @@ void TestSheetPrinting::printedPaperIsThePreviewedOne()
         auto *preview = dialog.findChild<QPrintPreviewWidget *>();
         QVERIFY(preview && QTest::qWaitFor([&] { return preview->pageCount() > 0; }));
         previewedPaper = dialog.printer()->pageLayout().pageSize().id();
-        // The user clicks the preview's Print.
-        for (auto *toolbar : dialog.findChildren<QToolBar *>()) {
-            for (QAction *action : toolbar->actions()) {
-                if (action->text() == QLatin1String("Print"))
-                    QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
-            }
-        }
+        clickPrint(dialog);
         dialog.close();
     });
 
     const QStringList before = scheduler->receivedDocuments();
-    TMainForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    MainFormWidgets::of(form).PrintSetupSheet1->trigger();
+    printFromPage();
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join(u'\n')));
     QCOMPARE(answers.answered(), openProperties ? 3 : 1);
     QCOMPARE(previewedPaper, QPageSize::Letter);
@@ -370,8 +411,107 @@ void TestSheetPrinting::printedPaperIsThePreviewedOne()
 
     QStringList received;
     QTRY_VERIFY_WITH_TIMEOUT((received = scheduler->receivedDocuments()).size() == before.size() + 1, 20000);
-    const QString size = pageSizeOf(received.last());
+    const QString size = pdfInfo(received.last(), "Page size");
     QVERIFY2(size.startsWith(printedSize), qPrintable(size));
+}
+
+void TestSheetPrinting::init()
+{
+    if (scheduler) {
+        const QString failure = scheduler->ready();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+}
+
+void TestSheetPrinting::failedPrintIsTold_data()
+{
+    QTest::addColumn<Trouble>("trouble");
+    // Why the message says the sheet was not printed; empty: no message.
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("a normal print makes one job") << Trouble::None << QString() << 1;
+    QTest::newRow("a stopped queue holds the job") << Trouble::Disabled << QString() << 1;
+    QTest::newRow("a queue that rejects jobs")
+        << Trouble::Rejecting << QStringLiteral("Destination \"sheetq\" is not accepting jobs.") << 0;
+    QTest::newRow("the queue removed while the print dialog is open")
+        << Trouble::RemovedInDialog << QStringLiteral("The printer or class does not exist.") << 0;
+    QTest::newRow("the scheduler gone while the print dialog is open")
+        << Trouble::SchedulerGoneInDialog << QStringLiteral("The print service does not answer.") << 0;
+}
+
+// A job the scheduler does not take is told in a message, the preview staying open to try again;
+// a job it takes, printed or held, closes the preview as always.
+void TestSheetPrinting::failedPrintIsTold()
+{
+    QFETCH(Trouble, trouble);
+    QFETCH(QString, told);
+    QFETCH(int, jobs);
+
+    QStringList reports;
+    QStringList messages;
+    ErrorReport::setHandler([&reports](const QString &message) { reports << message; });
+    MessageDialog::setAnswerer(
+        [&messages](QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            messages << text;
+            return QMessageBox::Ok;
+        });
+    const auto restore = qScopeGuard([] {
+        ErrorReport::setHandler({});
+        MessageDialog::setAnswerer({});
+        SheetDialogs::setPreviewRunner({});
+    });
+
+    if (trouble == Trouble::Rejecting)
+        QCOMPARE(scheduler->onQueue(QStringLiteral("cupsreject")), QString());
+    if (trouble == Trouble::Disabled)
+        QCOMPARE(scheduler->onQueue(QStringLiteral("cupsdisable")), QString());
+    ModalAnswers answers;
+    answers.add("QPrintDialog", [&](QWidget *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        QCOMPARE(printers->currentText(), PrivateScheduler::Queue);
+        if (trouble == Trouble::RemovedInDialog)
+            QCOMPARE(scheduler->removeQueue(), QString());
+        if (trouble == Trouble::SchedulerGoneInDialog)
+            scheduler->stop();
+        clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    bool openAfterPrint = false;
+    int pagesAfterPrint = 0;
+    SheetDialogs::setPreviewRunner([&](QPrintPreviewDialog &dialog) {
+        dialog.show();
+        auto *preview = dialog.findChild<QPrintPreviewWidget *>();
+        QVERIFY(preview && QTest::qWaitFor([&] { return preview->pageCount() > 0; }));
+        clickPrint(dialog);
+        openAfterPrint = dialog.isVisible();
+        pagesAfterPrint = preview->pageCount();
+        dialog.close();
+    });
+
+    const QStringList before = scheduler->receivedDocuments();
+    printFromPage();
+    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(u'\n')));
+    QCOMPARE(answers.answered(), 1);
+    if (told.isEmpty()) {
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    } else {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first(),
+                 QStringLiteral("The setup sheet was not printed on %1.\n\n%2").arg(PrivateScheduler::Queue, told));
+    }
+    QCOMPARE(openAfterPrint, !told.isEmpty());
+    QCOMPARE(pagesAfterPrint, 1);
+
+    if (jobs > 0) {
+        QStringList received;
+        QTRY_VERIFY_WITH_TIMEOUT((received = scheduler->receivedDocuments()).size() == before.size() + jobs, 20000);
+        QCOMPARE(pdfInfo(received.last(), "Pages"), QStringLiteral("1"));
+    } else {
+        // The document travels with the request: one the scheduler took is in its spool already. A
+        // removed queue takes its earlier jobs' documents with it.
+        for (const QString &document : scheduler->receivedDocuments())
+            QVERIFY2(before.contains(document), qPrintable(document));
+    }
 }
 
 QTEST_MAIN(TestSheetPrinting)
