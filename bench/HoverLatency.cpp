@@ -98,7 +98,9 @@ int main(int argc, char *argv[])
     int ringX = 0, ringY = 0, restX = 0, restY = 0;
     char line[256] = {};
     bool ready = false;
-    while (std::fgets(line, sizeof line, programOut)) {
+    // A program that hangs before it is ready (its X server gone, say) ends the run too.
+    pollfd programReady{pipeEnds[0], POLLIN, 0};
+    while (poll(&programReady, 1, LimitMs) > 0 && std::fgets(line, sizeof line, programOut)) {
         if (std::sscanf(line, "ready %d %d %d %d", &ringX, &ringY, &restX, &restY) == 4) {
             ready = true;
             break;

@@ -5,6 +5,7 @@
 #include "BoardHighlight.h"
 #include "HelpForm.h"
 #include "HoverStage.h"
+#include "PassingWindow.h"
 #include "PopupForm.h"
 #include "SetupSupporter.h"
 #include "TMainForm.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
     setMeasuredFramesIgnored(!WindowSystem::managerReportsFrames());
+    PassingWindow::setQuietShowMarksAttention(WindowSystem::quietShowMarksAttention());
 
     TMainForm mainForm;
     const QString ringName = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("CommProtA");
