@@ -4,6 +4,7 @@
 
 #include "Announcer.h"
 #include "BaseAddressEntry.h"
+#include "BeforeInstall.h"
 #include "BoardHighlight.h"
 #include "ChoicesSheet.h"
 #include "ChoiceWords.h"
@@ -21,6 +22,7 @@
 #include "SheetDialogs.h"
 #include "SheetFile.h"
 #include "SheetPreview.h"
+#include "StandardPcMap.h"
 #include "TechForm.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
@@ -56,6 +58,13 @@ TMainForm::TMainForm(QWidget *parent)
     // The shipped address's positions are read with the field when it gets focus, not spoken at start.
     spokenPositions = ui->BaseBA->PositionsText();
     describeBaseEdit();
+    // The IRQ lists speak the notes on a new choice after its name.
+    new Announcer(ui->IRQBoxA);
+    new Announcer(ui->IRQBoxB);
+    describeIrqChoices();
+    // What this computer uses is read afresh each time one of these options opens.
+    ui->BasePanel->installEventFilter(this);
+    ui->IRQPanel->installEventFilter(this);
 
     // The page is white whatever the desktop's colours, and so is text drawn straight on it black;
     // the menu bar above the page and the windows opened from it keep the desktop's colours.
@@ -110,6 +119,21 @@ void TMainForm::ShowMaximizedOnWorkArea()
     placement->showMaximized();
 }
 
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Read once the popup is up, so that a popup shown by hovering maps as fast as any other.
+    if (event->type() == QEvent::Show && (watched == ui->BasePanel || watched == ui->IRQPanel)) {
+        QTimer::singleShot(0, this, [this] {
+            ErrorReport::guard([this] {
+                thisComputer = ThisComputer::read(ThisComputer::root());
+                describeBaseNotes(addressSwitch().positions);
+                describeIrqChoices();
+            });
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainForm::Exit2Click()
 {
     close();
@@ -134,6 +158,7 @@ void TMainForm::TechnicalSupport1Click()
 void TMainForm::PrintSetupSheet1Click()
 {
     ErrorReport::guard([&] {
+        thisComputer = ThisComputer::read(ThisComputer::root());
         const SheetContent content = Sheet();
         if (!sheetPreview)
             sheetPreview = std::make_unique<SheetPreview>(this);
@@ -144,6 +169,7 @@ void TMainForm::PrintSetupSheet1Click()
 void TMainForm::SaveSetupSheetasPDF1Click()
 {
     ErrorReport::guard([&] {
+        thisComputer = ThisComputer::read(ThisComputer::root());
         const SheetContent content = Sheet();
         // The documents folder is only a suggestion where it exists; the home folder always does.
         QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -252,6 +278,33 @@ void TMainForm::applyIrq(const CardRules::IrqOutcome &outcome)
         ui->IRQBoxA->setCurrentIndex(*outcome.portA);
     if (outcome.portB)
         ui->IRQBoxB->setCurrentIndex(*outcome.portB);
+    describeIrqChoices();
+}
+
+// Each IRQ list's items carry their notes as tooltips, shown while the list is open, and the
+// list its choice's.
+void TMainForm::describeIrqChoices()
+{
+    for (QComboBox *box : {static_cast<QComboBox *>(ui->IRQBoxA), static_cast<QComboBox *>(ui->IRQBoxB)}) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QString notes =
+                BeforeInstall::irqNotes(StandardPcMap::irqLineOf(box->itemText(i)), thisComputer).join(u'\n');
+            // An item's data written unchanged sends no change on.
+            box->setItemData(i, notes.isEmpty() ? QVariant() : QVariant(notes), Qt::ToolTipRole);
+        }
+        const QString notes =
+            BeforeInstall::irqNotes(StandardPcMap::irqLineOf(box->currentText()), thisComputer).join(u'\n');
+        if (box->toolTip() != notes)
+            box->setToolTip(notes);
+    }
+}
+
+// A screen reader hears the notes on a choice the user makes in an IRQ list after the choice itself.
+void TMainForm::speakIrqNotes(QComboBox *box)
+{
+    const QStringList notes = BeforeInstall::irqNotes(StandardPcMap::irqLineOf(box->currentText()), thisComputer);
+    if (!notes.isEmpty())
+        Announcer::Of(box)->Say(notes.join(u' '));
 }
 
 void TMainForm::IRQJumperClick(QObject *Sender)
@@ -266,6 +319,7 @@ void TMainForm::IRQBoxAChange(QObject *)
     ErrorReport::guard([&] {
         applyIrq(CardRules::irqPortChosen(JumperGrid::shuntsOf(irqJumpers), CardRules::Port::A,
                                           ui->IRQBoxA->currentIndex()));
+        speakIrqNotes(ui->IRQBoxA);
     });
 }
 
@@ -274,6 +328,7 @@ void TMainForm::IRQBoxBChange(QObject *)
     ErrorReport::guard([&] {
         applyIrq(CardRules::irqPortChosen(JumperGrid::shuntsOf(irqJumpers), CardRules::Port::B,
                                           ui->IRQBoxB->currentIndex()));
+        speakIrqNotes(ui->IRQBoxB);
     });
 }
 
@@ -405,11 +460,13 @@ void TMainForm::BaseEditChange(QObject *)
 // reads them with the field. Readers that do not speak a changed description hear the positions
 // once the text names a valid address: after the last digit of "300", not for "3" and "30" on the
 // way, and not again while the positions stay the same.
+//
+// Where a PC usually has a device in the card's block, or this computer lists a driver there, the
+// notes on it follow the positions: in the field's description and in what is spoken.
 void TMainForm::describeBaseEdit()
 {
     const QString positions = addressSwitch().positions;
-    if (positions != ui->BaseEdit->accessibleDescription())
-        ui->BaseEdit->setAccessibleDescription(positions);
+    const QString described = describeBaseNotes(positions);
     if (!BaseAddressEntry::namesValidAddress(ui->BaseEdit->text(), ui->BaseBA->BaseAddressStr())) {
         spokenPositions.clear();
         return;
@@ -417,7 +474,24 @@ void TMainForm::describeBaseEdit()
     if (positions == spokenPositions)
         return;
     spokenPositions = positions;
-    positionsAnnouncer->Say(positions);
+    positionsAnnouncer->Say(described);
+}
+
+QString TMainForm::describeBaseNotes(const QString &positions)
+{
+    const QStringList notes = BeforeInstall::addressNotes(int(ui->BaseBA->AddressValue()), thisComputer);
+    const QString described = notes.isEmpty() ? positions : positions + QStringLiteral(". ") + notes.join(u' ');
+    // Qt announces every description it is given, so an unchanged one is not set again.
+    if (described != ui->BaseEdit->accessibleDescription())
+        ui->BaseEdit->setAccessibleDescription(described);
+    // The field's tooltip is the notes; the switch's keeps its positions first.
+    const QString fieldTip = notes.join(u'\n');
+    if (fieldTip != ui->BaseEdit->toolTip())
+        ui->BaseEdit->setToolTip(fieldTip);
+    const QString switchTip = notes.isEmpty() ? positions : positions + QStringLiteral("\n\n") + fieldTip;
+    if (switchTip != ui->BaseBA->toolTip())
+        ui->BaseBA->setToolTip(switchTip);
+    return described;
 }
 
 void TMainForm::setBaseEditColor(const QColor &color)
@@ -604,5 +678,9 @@ PageChoices TMainForm::Choices() const
                                               .arg(rts + 1)
                                               .arg(choices.options.at(rts).name);
     }
+    // Every note on the address the switch is set to and on each port's IRQ level.
+    choices.beforeInstall = BeforeInstall::notes(
+        int(ui->BaseBA->AddressValue()),
+        {StandardPcMap::irqLineOf(choices.irqA), StandardPcMap::irqLineOf(choices.irqB)}, thisComputer);
     return choices;
 }

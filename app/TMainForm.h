@@ -4,6 +4,7 @@
 #include "JumperGrid.h"
 #include "PageChoices.h"
 #include "SheetContent.h"
+#include "ThisComputer.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -85,6 +86,7 @@ public:
     SheetContent Sheet() const;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -97,6 +99,9 @@ private:
     void applyIrq(const CardRules::IrqOutcome &outcome);
     void setBaseEditColor(const QColor &color);
     void describeBaseEdit();
+    // The field's description and tooltip and the switch's tooltip for `positions` and the notes on
+    // the card's block; gives the field's description.
+    QString describeBaseNotes(const QString &positions);
     // The index an option's combo box stands for, and the option of each panel.
     int chosenIndex(const QWidget *panel, const QComboBox *box, int noSelection) const;
     int onOffIndex(const QWidget *panel, const QComboBox *box) const;
@@ -107,6 +112,13 @@ private:
     Announcer *positionsAnnouncer = nullptr;
     // The positions last spoken; empty while the text names no valid address.
     QString spokenPositions;
+    // The notes on an IRQ list's choice: its tooltip, and each item's while the list is open.
+    void describeIrqChoices();
+    // Speaks the notes on the choice the user just made in an IRQ list.
+    void speakIrqNotes(QComboBox *box);
+    // What this computer already uses, read when the base address or IRQ option opens and when a
+    // setup sheet is made.
+    ThisComputer::Listing thisComputer;
     // Built at the first print preview and shown again for every later one.
     std::unique_ptr<SheetPreview> sheetPreview;
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // What the card page is set to: each option's choice and how every jumper and the address switch
 // must stand for it, with the captions printed beside them on the card. The page produces it;
@@ -89,6 +90,9 @@ struct PageChoices
     QString irqA;
     QString irqB;
     QString baseAddress; // "200 hex"
+    // What to check before the card goes in, one note each: where the address or an IRQ level is
+    // one a PC usually gives a device of its own, and what this computer already uses there.
+    QStringList beforeInstall;
 
     // The option of the panel named `panel`, or null.
     const Option *option(const QString &panel) const;

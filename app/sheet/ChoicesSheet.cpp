@@ -99,5 +99,6 @@ SheetContent ChoicesSheet::content(const PageChoices &choices, const QImage &boa
     content.ports = {portTable(QStringLiteral("Port A"), choices.irqA),
                      portTable(QStringLiteral("Port B"), choices.irqB),
                      {QStringLiteral("Card, both ports"), {{QStringLiteral("Base address"), choices.baseAddress}}}};
+    content.beforeInstall = choices.beforeInstall;
     return content;
 }

@@ -106,6 +106,31 @@ void port(QPainter &p, const SheetPort &port, const QRectF &area)
     }
 }
 
+// The title over the list's first part, and each note behind a bullet.
+void beforeInstall(QPainter &p, const QStringList &notes, const SheetLayout &layout)
+{
+    p.setPen(Qt::black);
+    for (const SheetLayout::ListPart &part : layout.listParts()) {
+        double top = part.area.top();
+        if (part.titled) {
+            p.setFont(SheetLayout::listTitleFont());
+            p.drawText(QRectF(part.area.left(), top, part.area.width(), SheetLayout::ListTitleHeight),
+                       Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Before you install"));
+            top += SheetLayout::ListTitleHeight;
+        }
+        p.setFont(layout.listFont());
+        for (qsizetype i = part.first; i < part.first + part.count; ++i) {
+            const double height = layout.listNoteHeight(notes.at(i), part.area.width());
+            p.drawText(QRectF(part.area.left(), top, SheetLayout::BulletIndent, height), Qt::AlignLeft | Qt::AlignTop,
+                       QStringLiteral("\u2022"));
+            p.drawText(QRectF(part.area.left() + SheetLayout::BulletIndent, top,
+                              part.area.width() - SheetLayout::BulletIndent, height),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, notes.at(i));
+            top += height;
+        }
+    }
+}
+
 void option(QPainter &p, const SheetOption &option, int number, const QRectF &row, const QTransform &block)
 {
     p.setPen(QPen(RuleColor, 1));
@@ -225,6 +250,7 @@ void SetupSheet::render(const SheetContent &content, QPainter &painter, const QR
     board(painter, content, layout);
     for (int i = 0; i < content.ports.size(); ++i)
         port(painter, content.ports.at(i), layout.portRect(i));
+    beforeInstall(painter, content.beforeInstall, layout);
     for (int i = 0; i < content.options.size(); ++i)
         option(painter, content.options.at(i), i + 1, layout.optionRect(i), layout.blockTransform(i));
     painter.restore();

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,6 +53,10 @@ struct SheetContent
     QImage board;
     QList<SheetOption> options;
     QList<SheetPort> ports;
+    // What to check before the card goes in, one note each: a chosen address or IRQ level where a
+    // PC usually has a device of its own, and what the computer the sheet was made on already
+    // uses there. None: nothing to check.
+    QStringList beforeInstall;
     // The controls and captions built for the sheet alone, which `hardware` points into.
     std::shared_ptr<QWidget> standIns;
 };

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -42,11 +43,14 @@ SheetLayout::SheetLayout(const SheetContent &content, const QSizeF &pageShape)
     : content(content),
       height(pageShape.isEmpty() ? LogicalWidth : int(LogicalWidth * pageShape.height() / pageShape.width()))
 {
-    const double top = boardRect().bottom() + OptionGap;
     const int count = int(content.options.size());
     QList<double> needed;
     for (const SheetOption &option : content.options)
         needed << textHeight(option) + TextBottomGap;
+    const double optionsNeed = std::accumulate(needed.begin(), needed.end(), 0.0);
+    double top = placeList(listFontSize);
+    while (top + optionsNeed > height - Margin && listFontSize > MinListFont)
+        top = placeList(--listFontSize);
     // Rows that need more than an even share of what is left get what they need; the rest share
     // the remainder evenly, which may push further rows over their share.
     QList<bool> fixed(count, false);
@@ -96,6 +100,58 @@ double SheetLayout::textHeight(const SheetOption &option)
         bottom += box.height() + TextGap;
     }
     return bottom;
+}
+
+QFont SheetLayout::listTitleFont()
+{
+    return sheetFont(17, true);
+}
+
+QFont SheetLayout::listFont() const
+{
+    return sheetFont(listFontSize);
+}
+
+double SheetLayout::listNoteHeight(const QString &note, double width) const
+{
+    return QFontMetricsF(listFont())
+               .boundingRect(QRectF(0, 0, width - BulletIndent, 1e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             note)
+               .height() +
+           TextGap;
+}
+
+double SheetLayout::placeList(int fontSize)
+{
+    listFontSize = fontSize;
+    parts.clear();
+    const double boardBottom = boardRect().bottom();
+    const QStringList &notes = content.beforeInstall;
+    if (notes.isEmpty())
+        return boardBottom + OptionGap;
+    double top = BoardTop;
+    for (const SheetPort &port : content.ports)
+        top += (port.rows.size() + 1) * PortRowHeight + PortGap;
+    const double columnWidth = LogicalWidth - Margin - PortLeft;
+    double bottom = top + ListTitleHeight;
+    qsizetype beside = 0;
+    for (; beside < notes.size(); ++beside) {
+        const double noteHeight = listNoteHeight(notes.at(beside), columnWidth);
+        if (bottom + noteHeight > boardBottom)
+            break;
+        bottom += noteHeight;
+    }
+    if (beside > 0)
+        parts.append({QRectF(PortLeft, top, columnWidth, bottom - top), true, 0, beside});
+    if (beside == notes.size())
+        return boardBottom + OptionGap;
+    const double width = LogicalWidth - 2 * Margin;
+    const double restTop = boardBottom + TextGap;
+    double restBottom = restTop + (beside == 0 ? ListTitleHeight : 0);
+    for (qsizetype i = beside; i < notes.size(); ++i)
+        restBottom += listNoteHeight(notes.at(i), width);
+    parts.append({QRectF(Margin, restTop, width, restBottom - restTop), beside == 0, beside, notes.size() - beside});
+    return restBottom + OptionGap;
 }
 
 QRectF SheetLayout::headerRect() const

@@ -32,6 +32,23 @@ public:
     static QList<QPair<QString, QFont>> notes(const SheetOption &option);
     // How far below its row's top an option's words reach, wrapped as they are drawn.
     static double textHeight(const SheetOption &option);
+    // The "Before you install" list: a title, then each note behind a bullet. The notes fill the
+    // room beside the board under the summary tables; those that do not fit there follow across
+    // the page under the board. Its font is the largest, from ListFont down to MinListFont, with
+    // which the options below still get the room their words need.
+    static constexpr int ListTitleHeight = 26;
+    static constexpr int BulletIndent = 14;
+    static constexpr int ListFont = 13;
+    static constexpr int MinListFont = 9;
+    static QFont listTitleFont();
+    // One part of the list: where it stands, whether the title heads it, and its notes.
+    struct ListPart
+    {
+        QRectF area;
+        bool titled;
+        qsizetype first;
+        qsizetype count;
+    };
 
     // `pageShape` is only read for its width-to-height ratio. The options share the page below
     // the board evenly, except that a row whose words need more gets what they need.
@@ -41,6 +58,10 @@ public:
     QRectF headerRect() const;
     QRectF boardRect() const;
     QRectF portRect(int port) const;
+    // The list's parts, none without notes, and its notes' font.
+    const QList<ListPart> &listParts() const { return parts; }
+    QFont listFont() const;
+    double listNoteHeight(const QString &note, double width) const;
     QRectF optionRect(int option) const;
     // Maps the coordinates of an option's drawn controls (their panel's pixels) onto the page.
     QTransform blockTransform(int option) const;
@@ -52,4 +73,8 @@ private:
     int height;
     // Each option row's top and height.
     QList<QPair<double, double>> rows;
+    int listFontSize = ListFont;
+    QList<ListPart> parts;
+    // Places the list in font size `fontSize`; gives where the options may begin.
+    double placeList(int fontSize);
 };

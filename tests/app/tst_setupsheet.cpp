@@ -1,4 +1,5 @@
 #include "BaseAddress.h"
+#include "BeforeInstall.h"
 #include "ComboBox.h"
 #include "ErrorReport.h"
 #include "HelpForm.h"
@@ -11,7 +12,9 @@
 #include "SheetDialogs.h"
 #include "SheetLayout.h"
 #include "SheetPixels.h"
+#include "StandardPcMap.h"
 #include "TMainForm.h"
+#include "ThisComputer.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
 #include "UserInput.h"
@@ -121,6 +124,19 @@ QStringList wordsWithoutInk(const QString &pdf, const QImage &page)
     return unseen;
 }
 
+// How many pixel rows of `page`'s bottom margin hold ink; 0 where the sheet ends above it.
+int inkInBottomMargin(const QImage &page)
+{
+    const int margin = page.width() * SheetLayout::Margin / SheetLayout::LogicalWidth;
+    for (int y = page.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 200)
+                return std::max(0, y - (page.height() - margin) + 1);
+        }
+    }
+    return 0;
+}
+
 // Sets each variable (unsets it where the value is empty) until the returned guard goes, which
 // puts the old values back.
 auto scopedEnvironment(const QList<QPair<const char *, QByteArray>> &values)
@@ -161,6 +177,8 @@ private Q_SLOTS:
     void uninstalledProtocolJumpersAreWarnedOf();
     void addressNotEnteredIsSaidInWords_data();
     void addressNotEnteredIsSaidInWords();
+    void beforeYouInstallListsEveryNote_data();
+    void beforeYouInstallListsEveryNote();
     void unwritablePlaceGivesAMessageAndNoFile_data();
     void unwritablePlaceGivesAMessageAndNoFile();
     void failedWriteSaysWhyAndKeepsTheOldFile_data();
@@ -179,6 +197,8 @@ private:
     // Saves through the File menu under `fileName`.
     void save(const QString &fileName);
     QImage rendered(const QString &pdf) const;
+    // What of the sheet's words does not reach the paper: words cut off, ink in the bottom margin.
+    QString lostOnPaper(const QString &pdf) const;
 
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<QTemporaryDir> scratch;
@@ -250,6 +270,18 @@ QImage TestSetupSheet::rendered(const QString &pdf) const
     poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".png"));
+}
+
+QString TestSetupSheet::lostOnPaper(const QString &pdf) const
+{
+    const QImage page = rendered(pdf);
+    if (page.isNull())
+        return QStringLiteral("the PDF renders no page");
+    const QStringList unseen = wordsWithoutInk(pdf, page);
+    if (!unseen.isEmpty())
+        return QStringLiteral("words with no ink on the page: ") + unseen.join(u' ');
+    const int ink = inkInBottomMargin(page);
+    return ink == 0 ? QString() : QStringLiteral("ink %1 pixels into the bottom margin").arg(ink);
 }
 
 void TestSetupSheet::savedSheetShowsEveryChoice_data()
@@ -547,24 +579,68 @@ void TestSetupSheet::addressNotEnteredIsSaidInWords()
 
     // The last row's words, warning and all, are on paper: none is cut off, and they end above
     // the page's bottom margin.
-    const QImage page = rendered(pdf);
-    QVERIFY(!page.isNull());
-    const QStringList unseen = wordsWithoutInk(pdf, page);
-    QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("words with no ink on the page: ") + unseen.join(u' ')));
-    const int margin = page.width() * SheetLayout::Margin / SheetLayout::LogicalWidth;
-    int lowestInk = -1;
-    for (int y = page.height() - 1; y >= 0 && lowestInk < 0; --y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (qGray(page.pixel(x, y)) < 200) {
-                lowestInk = y;
-                break;
-            }
-        }
+    const QString lost = lostOnPaper(pdf);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost));
+}
+
+void TestSetupSheet::beforeYouInstallListsEveryNote_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("irqA");
+    QTest::addColumn<int>("irqB");
+    QTest::addColumn<bool>("sampleProc");
+    QTest::addColumn<QByteArray>("paperLocale");
+    QTest::addColumn<QStringList>("notes");
+
+    const ThisComputer::Listing sample = ThisComputer::read(QStringLiteral(SETUP_PROC_SAMPLES));
+    // Combo items: 0 "None", 6 "IRQ7", 9 "IRQ12", 10 "IRQ14".
+    QTest::newRow("COM2's address and LPT1's IRQ") << "2F8" << 6 << 0 << false << QByteArray("de_DE.UTF-8")
+                                                   << StandardPcMap::addressNotes(0x2F8) + StandardPcMap::irqNotes(7);
+    QTest::newRow("this computer's network card")
+        << "300" << 0 << 0 << true << QByteArray("de_DE.UTF-8") << BeforeInstall::notes(0x300, {0, 0}, sample);
+    QTest::newRow("the most notes at once, on Letter")
+        << "3B8" << 9 << 10 << true << QByteArray("en_US.UTF-8") << BeforeInstall::notes(0x3B8, {12, 14}, sample);
+    QTest::newRow("a free address and no IRQ") << "280" << 0 << 0 << true << QByteArray("en_US.UTF-8") << QStringList{};
+}
+
+// The notes on the chosen address and IRQ levels, and what this computer uses there, listed
+// under "Before you install", all of them on the sheet's one page.
+void TestSetupSheet::beforeYouInstallListsEveryNote()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, irqA);
+    QFETCH(int, irqB);
+    QFETCH(bool, sampleProc);
+    QFETCH(QByteArray, paperLocale);
+    QFETCH(QStringList, notes);
+    const auto restore =
+        scopedEnvironment({{"LC_ALL", {}},
+                           {"LC_PAPER", paperLocale},
+                           {ThisComputer::RootVariable, sampleProc ? QByteArray(SETUP_PROC_SAMPLES) : QByteArray()}});
+    if (irqA != 0 || irqB != 0) {
+        QVERIFY(open(QStringLiteral("&IRQ Level"), page().IRQPanel));
+        QVERIFY(chooseFromList(page().IRQBoxA, irqA));
+        QVERIFY(chooseFromList(page().IRQBoxB, irqB));
     }
-    QVERIFY2(lowestInk < page.height() - margin,
-             qPrintable(QStringLiteral("ink %1 pixels into the %2-pixel bottom margin")
-                            .arg(lowestInk - (page.height() - margin) + 1)
-                            .arg(margin)));
+    QVERIFY(open(QStringLiteral("Base &Address"), page().BasePanel));
+    typeBase(typed);
+
+    const QString pdf = QDir(scratch->path()).filePath(QStringLiteral("notes.pdf"));
+    save(pdf);
+    const QString info = QString::fromUtf8(poppler(QStringLiteral("pdfinfo"), {pdf}));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    // Lines wrap at blanks and after hyphens: the words are compared without the blanks.
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QString all = drawnText(pdf);
+    const QString words = QString(all).remove(blanks);
+    QCOMPARE(all.contains(QStringLiteral("Before you install")), !notes.isEmpty());
+    for (const QString &note : notes)
+        QVERIFY2(words.contains(QString(note).remove(blanks)), qPrintable(note + QStringLiteral(" not in:\n") + all));
+    if (notes.isEmpty())
+        QVERIFY(!all.contains(QStringLiteral("Choose another")));
+
+    const QString lost = lostOnPaper(pdf);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost));
 }
 
 void TestSetupSheet::unopenedOptionsShowTheCardAsShipped()

@@ -258,6 +258,7 @@ OPTIONS = [
 HELP_TITLE = "Instructions for Settings utility"
 # Base address 300 on the card's switch, A3 to A9: a knob is on where its address bit is clear.
 SWITCH_300 = "A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off"
+SWITCH_2F8 = "A3 off, A4 off, A5 off, A6 off, A7 off, A8 on, A9 off"
 
 
 def opened(user, what, mark, option):
@@ -321,16 +322,23 @@ def walk(user):
             user.heard_since("Space toggles the Auto jumper open", mark, r"open")
 
         if option[0] == "IRQ Level":
-            for key, value in (("Down", "IRQ2"), ("Down", "IRQ3"), ("Up", "IRQ2")):
+            for key, value, note in (("Down", "IRQ2", r"IRQ 9"), ("Down", "IRQ3", r"COM2"), ("Up", "IRQ2", r"IRQ 9")):
                 mark = orca.mark()
                 user.press(key)
-                user.heard_since("COM-A's value heard as %s moves it" % key, mark, r"\b%s\b" % value)
+                user.heard_since("COM-A's value heard as %s moves it, then its note" % key, mark,
+                                 r"\b%s\b.*%s" % (value, note))
             # The IRQ jumpers are built when the keyboard first enters the option; Tab still reaches
             # them after COM-B, the first standing as COM-A now asks.
             reached = user.tab_to(r"IRQ 2, port A push button", limit=2)
             user.expect("the IRQ jumpers reached with Tab after COM-B", reached or [], r"IRQ 2, port A")
 
         if option[0] == "Base Address":
+            # Where most PCs have a port of their own, the note on it follows the positions.
+            mark = orca.mark()
+            user.press("ctrl+a")
+            user.type("2F8")
+            user.heard_since("the COM2 note heard after the switch positions for 2F8", mark,
+                             re.escape(SWITCH_2F8) + r".*\bCOM2\b.*switched off in the BIOS")
             # The positions are told once the text names a valid address, not for the digits on
             # the way to it.
             mark = orca.mark()

@@ -33,6 +33,10 @@ POPUPS = {
     "Base Address": ({}, 0),
 }
 WALK_BUTTONS = {"Previous", "Next", "Done"}
+# What the program names at address 300 where SETUP_E2E_PROC_SAMPLES gives it a folder of sample
+# files standing in for /proc (tests/fixtures/proc).
+PROC_SAMPLES = os.environ.get("SETUP_E2E_PROC_SAMPLES")
+THIS_COMPUTER = "On this computer 0300-031f is used by eth1." if PROC_SAMPLES else None
 # A loaded machine may take a while to start the program and its accessibility bus.
 TIMEOUT = 30
 
@@ -200,6 +204,13 @@ def walk(executable):
             check([(field.name, text_of(field)) for field in fields] == [("Base address", "200")],
                   "the address field reads %r" % [(field.name, text_of(field)) for field in fields])
             print("the switch reads %r" % switches[0].name)
+            # With a folder of sample files standing in for /proc, an address a driver holds there
+            # is named in the field's description, after the switch positions.
+            if THIS_COMPUTER:
+                fields[0].queryEditableText().setTextContents("300")
+                wait_for("the address field to name what this computer has at 300",
+                         lambda: re.search(r"A9 off\. .*" + re.escape(THIS_COMPUTER), fields[0].description))
+                print("the address field at 300 says %r" % fields[0].description)
 
         next_button = [node for node in descendants(popup)
                        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "Next"]
@@ -215,6 +226,8 @@ def main():
         return 2
     executable = os.path.abspath(sys.argv[1])
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    if PROC_SAMPLES:
+        environment["SETUP_PROC_ROOT"] = PROC_SAMPLES
     program = subprocess.Popen([executable], env=environment)
     try:
         walk(executable)

@@ -52,8 +52,14 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void allSevenOptionsSetByKeysReachTheSheet();
+    void clashNotesReachTheSheet_data();
+    void clashNotesReachTheSheet();
 
 private:
+    // Starts the program and hands the keyboard from the help window to the main window.
+    bool startOnMainWindow();
+    // Saves the setup sheet by keys through the File menu as `sheet`; its text, or nothing.
+    QString saveSheet(const QString &sheet);
     // Opens `option` from the Settings menu by its letters; whether its window came up with the
     // keyboard.
     bool open(int option);
@@ -91,21 +97,50 @@ bool tst_keyboardonly::close(int option)
                      WindowWait);
 }
 
+bool tst_keyboardonly::startOnMainWindow()
+{
+    const QString failure = program.start(QStringLiteral("1"));
+    if (!failure.isEmpty()) {
+        qWarning("%s", qPrintable(failure));
+        return false;
+    }
+    if (!waitUntil([] { return hasKeyboard(PageCaptions::Help); }, WindowWait)) {
+        qWarning("the help window did not open with the keyboard");
+        return false;
+    }
+    // Start (Escape) opens the first option; closing it hands the keyboard to the main window.
+    Desktop::key(QStringLiteral("Escape"));
+    if (!waitUntil([] { return hasKeyboard(PageCaptions::FirstOption); }, WindowWait)) {
+        qWarning("Escape on the help did not open the first option with the keyboard");
+        return false;
+    }
+    return close(0);
+}
+
+QString tst_keyboardonly::saveSheet(const QString &sheet)
+{
+    // File > Save Setup Sheet as PDF, and the file dialog, by keys as well.
+    Desktop::key(QStringLiteral("alt+f"));
+    Desktop::key(QStringLiteral("d"));
+    if (!waitUntil([] { return hasKeyboard(SaveCaption); }, WindowWait))
+        return QString();
+    Desktop::key(QStringLiteral("ctrl+a"));
+    Desktop::type(sheet);
+    Desktop::key(QStringLiteral("Return"));
+    if (!waitUntil([] { return Desktop::windows(SaveCaption).isEmpty(); }, WindowWait))
+        return QString();
+    QString text;
+    waitUntil([&] { return QFileInfo::exists(sheet) && !(text = pdfText(sheet)).isEmpty(); }, WindowWait);
+    return text;
+}
+
 void tst_keyboardonly::allSevenOptionsSetByKeysReachTheSheet()
 {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString sheet = scratch.filePath(QStringLiteral("keyboard sheet.pdf"));
 
-    const QString failure = program.start(QStringLiteral("1"));
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QVERIFY2(waitUntil([] { return hasKeyboard(PageCaptions::Help); }, WindowWait),
-             "the help window did not open with the keyboard");
-    // Start (Escape) opens the first option; closing it hands the keyboard to the main window.
-    Desktop::key(QStringLiteral("Escape"));
-    QVERIFY2(waitUntil([] { return hasKeyboard(PageCaptions::FirstOption); }, WindowWait),
-             "Escape on the help did not open the first option with the keyboard");
-    QVERIFY(close(0));
+    QVERIFY(startOnMainWindow());
 
     // Each option: its window opens on its first control; the keys pick a value it is not
     // shipped with. Bias is set with its drawn jumper: Tab reaches it and Space is its click.
@@ -127,18 +162,8 @@ void tst_keyboardonly::allSevenOptionsSetByKeysReachTheSheet()
         QVERIFY2(close(option), qPrintable(PageCaptions::Options.at(option) + QStringLiteral(" did not close")));
     }
 
-    // File > Save Setup Sheet as PDF, and the file dialog, by keys as well.
-    Desktop::key(QStringLiteral("alt+f"));
-    Desktop::key(QStringLiteral("d"));
-    QVERIFY2(waitUntil([] { return hasKeyboard(SaveCaption); }, WindowWait), "the save dialog did not open");
-    Desktop::key(QStringLiteral("ctrl+a"));
-    Desktop::type(sheet);
-    Desktop::key(QStringLiteral("Return"));
-    QVERIFY2(waitUntil([] { return Desktop::windows(SaveCaption).isEmpty(); }, WindowWait),
-             "the save dialog did not close");
-    QString text;
-    QVERIFY2(waitUntil([&] { return QFileInfo::exists(sheet) && !(text = pdfText(sheet)).isEmpty(); }, WindowWait),
-             "no readable sheet was saved");
+    const QString text = saveSheet(sheet);
+    QVERIFY2(!text.isEmpty(), "no readable sheet was saved");
 
     const QStringList chosen{QStringLiteral("RS-232"),        QStringLiteral("Auto OFF"),
                              QStringLiteral("Echo off"),      QStringLiteral("No BIAS"),
@@ -155,6 +180,70 @@ void tst_keyboardonly::allSevenOptionsSetByKeysReachTheSheet()
                  qPrintable(part));
         QVERIFY2(!part.contains(shipped.at(option)), qPrintable(part));
     }
+}
+
+void tst_keyboardonly::clashNotesReachTheSheet_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("irqDowns");
+    QTest::addColumn<QByteArray>("procRoot");
+    QTest::addColumn<QStringList>("notes");
+
+    QTest::newRow("COM2's address and LPT1's IRQ for port A")
+        << QStringLiteral("2F8") << 6 << QByteArray()
+        << QStringList{QStringLiteral("2F8–2FF: most PCs have their second serial port (COM2) here. Choose another "
+                                      "address unless COM2 is switched off in the BIOS."),
+                       QStringLiteral("IRQ 7: most PCs give it to their printer port (LPT1). Choose another IRQ "
+                                      "unless LPT1 is switched off in the BIOS.")};
+    QTest::newRow("this computer's network card, from a folder standing in for /proc")
+        << QStringLiteral("300") << 0 << QByteArray(SETUP_PROC_SAMPLES)
+        << QStringList{QStringLiteral("On this computer 0300-031f is used by eth1.")};
+}
+
+// The notes on the chosen address and IRQ level, chosen by keys, under "Before you install" on
+// the saved sheet.
+void tst_keyboardonly::clashNotesReachTheSheet()
+{
+    QFETCH(QString, address);
+    QFETCH(int, irqDowns);
+    QFETCH(QByteArray, procRoot);
+    QFETCH(QStringList, notes);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString sheet = scratch.filePath(QStringLiteral("notes sheet.pdf"));
+
+    program.stop();
+    // The program takes this test's environment.
+    const QByteArray kept = qgetenv("SETUP_PROC_ROOT");
+    if (!procRoot.isEmpty())
+        qputenv("SETUP_PROC_ROOT", procRoot);
+    const bool started = startOnMainWindow();
+    if (kept.isNull())
+        qunsetenv("SETUP_PROC_ROOT");
+    else
+        qputenv("SETUP_PROC_ROOT", kept);
+    QVERIFY(started);
+
+    if (irqDowns > 0) {
+        QVERIFY(open(5));
+        for (int presses = 0; presses < irqDowns; ++presses)
+            Desktop::key(QStringLiteral("Down"));
+        QVERIFY(close(5));
+    }
+    QVERIFY(open(6));
+    Desktop::key(QStringLiteral("ctrl+a"));
+    Desktop::type(address);
+    Desktop::key(QStringLiteral("Return"));
+    QVERIFY(close(6));
+
+    const QString text = saveSheet(sheet);
+    QVERIFY2(!text.isEmpty(), "no readable sheet was saved");
+    // Lines wrap at blanks and after hyphens: the words are compared without the blanks.
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QString words = QString(text).remove(blanks);
+    QVERIFY2(text.contains(QStringLiteral("Before you install")), qPrintable(text));
+    for (const QString &note : notes)
+        QVERIFY2(words.contains(QString(note).remove(blanks)), qPrintable(note + QStringLiteral(" not in:\n") + text));
 }
 
 QTEST_MAIN(tst_keyboardonly)

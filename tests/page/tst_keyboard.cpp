@@ -5,24 +5,29 @@
 #include "ErrorReport.h"
 #include "HelpForm.h"
 #include "KeyEdit.h"
+#include "MainFormWidgets.h"
 #include "RadioPanel.h"
 #include "SheetDialogs.h"
+#include "StandardPcMap.h"
 #include "TMainForm.h"
+#include "ThisComputer.h"
 #include "ThreeJumper.h"
 #include "TwoJumper.h"
-#include "MainFormWidgets.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -86,6 +91,14 @@ QStringList said(const QSignalSpy &spy)
     return news;
 }
 
+// What the base address field has spoken for a valid address: the switch positions, then the
+// notes on what a PC usually has in the card's block.
+QString spokenFor(const QString &positions, int base)
+{
+    const QStringList notes = StandardPcMap::addressNotes(base);
+    return notes.isEmpty() ? positions : positions + QStringLiteral(". ") + notes.join(u' ');
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QWidget *focus = QApplication::focusWidget();
@@ -113,6 +126,10 @@ private Q_SLOTS:
     void typedAddressIsToldWithItsSwitchPositions_data();
     void typedAddressIsToldWithItsSwitchPositions();
     void irqArrowsAreHeardWithTheJumpers();
+    void addressNotesFollowThePositions_data();
+    void addressNotesFollowThePositions();
+    void irqChoiceIsSpokenWithItsNotes();
+    void thisComputerIsReadWhenTheOptionOpens();
     void typedTextIsHeardWithTheJumpersItMoves();
     void jumpersTakeTabAndSpaceAsTheirClick();
     void escapeClosesAndTheBoardTakesTheKeyboard();
@@ -235,11 +252,12 @@ void TestKeyboard::settingsMenuByKeysOpensTheOptionReadyForTyping()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
     QCOMPARE(page().BaseEdit->text(), QStringLiteral("300"));
     QCOMPARE(page().BaseBA->BaseAddressStr(), QStringLiteral("300"));
-    // The switch's positions in words: on the field the user types into, and on the switch.
+    // The switch's positions in words: on the field the user types into, there followed by the
+    // notes on the address, and on the switch.
     const QString positions = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
-    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), positions);
+    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), spokenFor(positions, 0x300));
     QCOMPARE(textOf(page().BaseBA, QAccessible::Description), positions);
-    QCOMPARE(page().BaseBA->toolTip(), positions);
+    QVERIFY(page().BaseBA->toolTip().startsWith(positions));
     // The field is read as it stands, last digit included, and stays editable text.
     QCOMPARE(lineOf(page().BaseEdit), QStringLiteral("300"));
     QVERIFY(faceOf(page().BaseEdit)->editableTextInterface());
@@ -261,12 +279,17 @@ void TestKeyboard::typedAddressIsToldWithItsSwitchPositions_data()
     const QString at300 = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
     const QString at200 = QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off");
     const QString at2F8 = QStringLiteral("A3 off, A4 off, A5 off, A6 off, A7 off, A8 on, A9 off");
-    QTest::newRow("a valid address is told once, after its last digit") << "300" << QStringList{at300};
-    QTest::newRow("the address held before is told again once retyped") << "200" << QStringList{at200};
-    QTest::newRow("an address the switch cannot show is told once Enter mends it") << "2FA\r" << QStringList{at2F8};
-    QTest::newRow("Enter tells the address again") << "300\r" << QStringList{at300, at300};
-    QTest::newRow("a digit past the address takes it out of range, untold") << "3000" << QStringList{at300};
-    QTest::newRow("back to a valid address after a wrong digit") << "3001\b" << QStringList{at300, at300};
+    const QString spoken300 = spokenFor(at300, 0x300);
+    QTest::newRow("a valid address is told once, after its last digit") << "300" << QStringList{spoken300};
+    QTest::newRow("the address held before is told again once retyped")
+        << "200" << QStringList{spokenFor(at200, 0x200)};
+    QTest::newRow("an address the switch cannot show is told once Enter mends it")
+        << "2FA\r" << QStringList{spokenFor(at2F8, 0x2F8)};
+    QTest::newRow("Enter tells the address again") << "300\r" << QStringList{spoken300, spoken300};
+    QTest::newRow("a digit past the address takes it out of range, untold") << "3000" << QStringList{spoken300};
+    QTest::newRow("back to a valid address after a wrong digit") << "3001\b" << QStringList{spoken300, spoken300};
+    QTest::newRow("a free address is spoken with its positions alone")
+        << "280" << QStringList{QStringLiteral("A3 on, A4 on, A5 on, A6 on, A7 off, A8 on, A9 off")};
     QTest::newRow("an address below the card's range is not told") << "F8" << QStringList{};
 }
 
@@ -331,6 +354,132 @@ void TestKeyboard::irqArrowsAreHeardWithTheJumpers()
     QCOMPARE(textOf(page().IRQBoxB, QAccessible::Value), QStringLiteral("None"));
     press(Qt::Key_Tab);
     QVERIFY(qobject_cast<TThreeJumper *>(QApplication::focusWidget()));
+}
+
+void TestKeyboard::addressNotesFollowThePositions_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("base");
+
+    QTest::newRow("COM2's address") << QStringLiteral("2F8") << 0x2F8;
+    QTest::newRow("video's and the monochrome printer port's") << QStringLiteral("3B8") << 0x3B8;
+    QTest::newRow("a free address") << QStringLiteral("280") << 0x280;
+}
+
+// The notes on what a PC usually has in the card's block: the field's tooltip, and under the
+// positions in the switch's tooltip, which keeps its positions first.
+void TestKeyboard::addressNotesFollowThePositions()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, base);
+
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_A));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BaseEdit));
+    // The shipped 200 is the game port's.
+    QVERIFY(page().BaseEdit->toolTip().startsWith(QStringLiteral("200–207: ")));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+
+    const QStringList notes = StandardPcMap::addressNotes(base);
+    const QString positions = page().BaseBA->PositionsText();
+    QCOMPARE(page().BaseEdit->toolTip(), notes.join(u'\n'));
+    QCOMPARE(page().BaseBA->toolTip(),
+             notes.isEmpty() ? positions : positions + QStringLiteral("\n\n") + notes.join(u'\n'));
+    QCOMPARE(textOf(page().BaseEdit, QAccessible::Description), spokenFor(positions, base));
+}
+
+// A choice from an IRQ list is spoken with its notes right after the list's new value, by the list
+// the keyboard is on; the list's tooltip and its items' say the same.
+void TestKeyboard::irqChoiceIsSpokenWithItsNotes()
+{
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_I));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().IRQBoxA));
+    const auto heard = newsOf(page().IRQBoxA);
+    QVERIFY(heard);
+
+    for (int i = 0; i < page().IRQBoxA->count(); ++i) {
+        const QStringList notes = StandardPcMap::irqNotes(StandardPcMap::irqLineOf(page().IRQBoxA->itemText(i)));
+        QCOMPARE(page().IRQBoxA->itemData(i, Qt::ToolTipRole).toString(), notes.join(u'\n'));
+        QCOMPARE(page().IRQBoxB->itemData(i, Qt::ToolTipRole).toString(), notes.join(u'\n'));
+    }
+    // Down to IRQ7, one level at a time: each level is spoken with its notes.
+    for (int presses = 0; presses < 6; ++presses)
+        press(Qt::Key_Down);
+    QCOMPARE(page().IRQBoxA->currentText(), QStringLiteral("IRQ7"));
+    QStringList levels;
+    for (int line : {2, 3, 4, 5, 6, 7})
+        levels << StandardPcMap::irqNotes(line).join(u' ');
+    QCOMPARE(said(*heard), levels);
+    QCOMPARE(page().IRQBoxA->toolTip(), StandardPcMap::irqNotes(7).join(u'\n'));
+    QVERIFY(page().IRQBoxA->toolTip().contains(QStringLiteral("LPT1")));
+
+    // Port B takes IRQ7 from port A by its jumper: A's list shows "None" and has no note left.
+    heard->clear();
+    QVERIFY(tabTo(page().IRQBoxB));
+    for (int presses = 0; presses < 6; ++presses)
+        press(Qt::Key_Down);
+    QCOMPARE(page().IRQBoxA->currentText(), QStringLiteral("None"));
+    QCOMPARE(page().IRQBoxA->toolTip(), QString());
+    QVERIFY(heard->isEmpty());
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(page().IRQBoxB->currentText(), QStringLiteral("IRQ4"));
+    QCOMPARE(Announcer::Of(page().IRQBoxB)->Text(), StandardPcMap::irqNotes(4).join(u' '));
+
+    // While the list is dropped down, the item under the pointer shows its notes.
+    page().IRQBoxA->showPopup();
+    QAbstractItemView *list = page().IRQBoxA->view();
+    QTRY_VERIFY(list->isVisible());
+    const int irq14 = page().IRQBoxA->findText(QStringLiteral("IRQ14"));
+    const QPoint onItem = list->visualRect(list->model()->index(irq14, 0)).center();
+    QHelpEvent hover(QEvent::ToolTip, onItem, list->viewport()->mapToGlobal(onItem));
+    QApplication::sendEvent(list->viewport(), &hover);
+    QTRY_COMPARE(QToolTip::text(), StandardPcMap::irqNotes(14).join(u'\n'));
+    QToolTip::hideText();
+    page().IRQBoxA->hidePopup();
+    QTRY_VERIFY(!list->isVisible());
+}
+
+// What this computer lists is read from the folder standing in for /proc each time the option
+// opens, and named in its tooltips and in what is spoken, closed by what such a listing is.
+void TestKeyboard::thisComputerIsReadWhenTheOptionOpens()
+{
+    const QByteArray kept = qgetenv(ThisComputer::RootVariable);
+    const auto restore = qScopeGuard([&] {
+        if (kept.isNull())
+            qunsetenv(ThisComputer::RootVariable);
+        else
+            qputenv(ThisComputer::RootVariable, kept);
+    });
+    qputenv(ThisComputer::RootVariable, SETUP_PROC_SAMPLES);
+    help()->hide();
+    QVERIFY(openFromSettings(Qt::Key_A));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page().BaseEdit));
+    const auto heard = newsOf(page().BaseEdit);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+
+    // Read just after the option opened.
+    const QString eth1 = QStringLiteral("On this computer 0300-031f is used by eth1.");
+    QTRY_VERIFY2(page().BaseEdit->toolTip().contains(eth1 + u'\n' + ThisComputer::caveat()),
+                 qPrintable(page().BaseEdit->toolTip()));
+    QVERIFY(page().BaseBA->toolTip().contains(eth1));
+    QVERIFY(textOf(page().BaseEdit, QAccessible::Description).contains(eth1));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("280"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+    QVERIFY(said(*heard).constLast().endsWith(eth1 + u' ' + ThisComputer::caveat()));
+
+    // Opened again where the folder is missing, the option has the map's notes alone.
+    qputenv(ThisComputer::RootVariable, QByteArray(SETUP_PROC_SAMPLES) + "/missing");
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page().BasePanel->isVisible());
+    QVERIFY(openFromSettings(Qt::Key_A));
+    QTRY_COMPARE(page().BaseEdit->toolTip(), StandardPcMap::addressNotes(0x300).join(u'\n'));
 }
 
 void TestKeyboard::typedTextIsHeardWithTheJumpersItMoves()

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void marksSurviveGreyscale();
     void controlsAreDrawnAsTheyMustBeSet_data();
     void controlsAreDrawnAsTheyMustBeSet();
+    void beforeInstallListStandsClearOfTheRest_data();
+    void beforeInstallListStandsClearOfTheRest();
 };
 
 void TestSheetDrawing::paperFollowsTheLocale_data()
@@ -267,6 +269,58 @@ void TestSheetDrawing::controlsAreDrawnAsTheyMustBeSet()
     auto colourAt = [&](const QPoint &point) { return SheetPixels::colourAt(page, layout, 0, control, point); };
     QVERIFY2(near(colourAt(first), firstColour), qPrintable(colourAt(first).name()));
     QVERIFY2(near(colourAt(second), secondColour), qPrintable(colourAt(second).name()));
+}
+
+void TestSheetDrawing::beforeInstallListStandsClearOfTheRest_data()
+{
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<bool>("fullFont");
+
+    const QSizeF a4(210, 297);
+    const QSizeF letter(8.5, 11);
+    QTest::newRow("no note, no list") << 0 << a4 << 0 << true;
+    QTest::newRow("one note beside the board") << 1 << a4 << 1 << true;
+    QTest::newRow("more than the room beside the board, the rest under it") << 3 << letter << 2 << true;
+    QTest::newRow("ten notes on Letter in a smaller font") << 10 << letter << 2 << false;
+}
+
+// The list takes the room beside the board under the summary tables, then across the page under
+// the board, and the options begin below it: nothing overlaps and every row ends on the page.
+void TestSheetDrawing::beforeInstallListStandsClearOfTheRest()
+{
+    QFETCH(int, notes);
+    QFETCH(QSizeF, paper);
+    QFETCH(int, parts);
+    QFETCH(bool, fullFont);
+
+    Sample sample;
+    sample.content.ports = {{QStringLiteral("Port A"), {{QStringLiteral("Protocol"), {}}, {QStringLiteral("IRQ"), {}}}},
+                            {QStringLiteral("Port B"), {{QStringLiteral("Protocol"), {}}, {QStringLiteral("IRQ"), {}}}},
+                            {QStringLiteral("Card"), {{QStringLiteral("Base address"), {}}}}};
+    for (int i = 0; i < notes; ++i)
+        sample.content.beforeInstall << QStringLiteral(
+                                            "Note %1: most PCs have their second serial port (COM2) here. "
+                                            "Choose another address unless COM2 is switched off in the BIOS.")
+                                            .arg(i + 1);
+    const SheetLayout layout(sample.content, paper);
+
+    QCOMPARE(layout.listParts().size(), parts);
+    QCOMPARE(layout.listFont().pixelSize() == SheetLayout::ListFont, fullFont);
+    qsizetype listed = 0;
+    double listBottom = 0;
+    for (const SheetLayout::ListPart &part : layout.listParts()) {
+        QCOMPARE(part.first, listed);
+        listed += part.count;
+        QVERIFY(!part.area.intersects(layout.boardRect()));
+        for (int port = 0; port < sample.content.ports.size(); ++port)
+            QVERIFY(!part.area.intersects(layout.portRect(port)));
+        listBottom = std::max(listBottom, part.area.bottom());
+    }
+    QCOMPARE(listed, qsizetype(notes));
+    QVERIFY(layout.optionRect(0).top() >= std::max(listBottom, layout.boardRect().bottom()));
+    QVERIFY(layout.optionRect(6).bottom() <= layout.logicalHeight() - SheetLayout::Margin + 0.5);
 }
 
 QTEST_MAIN(TestSheetDrawing)
