@@ -1,7 +1,8 @@
 # Two entry points: `make run` builds the program alone and starts it, `make test` builds everything and runs
 # every test.
 # `make sanitize` runs the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# `make longrun` runs the long random session under them.
+# `make longrun` runs the long random session under them. `make test` also cross-builds the Windows program
+# and runs its tests under Wine (scripts/build-windows.sh).
 PRESET ?= default
 BUILD_DIR = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
@@ -26,6 +27,7 @@ test:
 	./scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE long
+	JOBS=$(JOBS) ./scripts/build-windows.sh test
 
 sanitize:
 	$(MAKE) --no-print-directory test PRESET=sanitize
@@ -37,4 +39,4 @@ longrun:
 	ctest --test-dir build-sanitize --output-on-failure -L long
 
 clean:
-	rm -rf build build-sanitize build-release
+	rm -rf build build-sanitize build-release build-windows

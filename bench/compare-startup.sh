@@ -46,19 +46,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# shellcheck source=bench-lib.sh
+. "$here/bench-lib.sh"
+bench_scratch
 
 # compare LABEL GOAL [ARG [FLOOR_ARG]]: times both programs (given ARG; the floor FLOOR_ARG when
 # that is given), then their peak memory, under the current environment, and judges the
@@ -120,15 +110,7 @@ compare_both() {
 )
 
 if $with_xvfb; then
-    # Xvfb picks a free display itself and writes its number once it accepts connections.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    if [ ! -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "Xvfb did not start" >&2
-        exit 1
-    fi
-    display=:$(head -n1 "$work/display")
+    bench_start_xvfb 1024x768
     (
         export DISPLAY=$display QT_QPA_PLATFORM=xcb
         compare_both xvfb

@@ -53,8 +53,8 @@ public:
     // The library's file name on this platform.
     static QString FileName();
 
-    // A binding that looks for the library in `programDirectory` first, then through the
-    // system's library search.
+    // A binding that looks for the library in `programDirectory` first, then in the places this
+    // platform trusts (DriverLoading.h).
     explicit DriverLibrary(QString programDirectory);
     Q_DISABLE_COPY_MOVE(DriverLibrary)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs, only when some are missing.
-# Usage: install-deps.sh build|run|test
+# Usage: install-deps.sh build|run|test|windows
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libcups2-dev fonts-dejavu-core
@@ -17,6 +17,14 @@ case "${1:-build}" in
                      wmctrl weston xwayland qt6-wayland
                      at-spi2-core python3-pyatspi dbus-daemon orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
                      appstream desktop-file-utils dpkg-dev poppler-utils cups-daemon cups-client) ;;
+    # The Windows program (scripts/build-windows.sh): cross-built with mingw-w64 against Qt for mingw, which is
+    # built from Debian's qt6-base source with Ninja when no prebuilt archive is given; tested under Wine on Xvfb
+    # (bare and under openbox, driven with xdotool and read back through libX11 from python3, its PDF read with
+    # pdftotext), the offscreen tests drawing the layout's Tahoma and MS Sans Serif in Wine's own (fonts-wine);
+    # packed with NSIS.
+    windows) packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build xz-utils
+                        debian-archive-keyring wine64 wine fonts-wine nsis xvfb xdotool x11-utils openbox poppler-utils
+                        python3 libx11-6) ;;
 esac
 
 missing=()

@@ -2,7 +2,11 @@
 
 #include "X11Property.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -73,6 +77,80 @@ bool minimalManager(xcb_connection_t *connection)
     return x11WindowManagerRuns(connection) && !supports(connection, "_NET_FRAME_EXTENTS");
 }
 
+// Which tool windows hold the off-taskbar entries in their _NET_WM_STATE already, so that
+// showing one again asks the server nothing: each question is a round trip, and a popup shown by
+// hovering would wait for the answers before it is mapped. A window counts once its entries were
+// found or added at a showing. It stops counting when the server reports a change of the property
+// while the window is hidden, as a window manager that withdraws the window makes; changes while
+// it is shown (Qt's own just before mapping, the manager's) keep the entries.
+class OffTaskbarStates : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    // The one watch of the application's connection, made at the first use.
+    static OffTaskbarStates &of(xcb_connection_t *connection)
+    {
+        static QPointer<OffTaskbarStates> states;
+        if (!states)
+            states = new OffTaskbarStates(connection);
+        return *states;
+    }
+
+    void keepOffTaskbar(QWidget *window)
+    {
+        const auto id = xcb_window_t(window->winId());
+        if (state == XCB_ATOM_NONE || held.value(id) == window)
+            return;
+        // Qt keeps the states a window already has when it adds its own before mapping it; only
+        // the missing ones are added, so that showing the window again repeats none.
+        const QList<quint32> present = X11Property::atoms(::property(connection, id, state, XCB_ATOM_ATOM, 64));
+        for (const xcb_atom_t wanted : {skipTaskbar, skipPager}) {
+            if (wanted != XCB_ATOM_NONE && !present.contains(wanted))
+                xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &wanted);
+        }
+        xcb_flush(connection);
+        held.insert(id, window);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+        if (notify->atom != state)
+            return false;
+        const auto found = held.constFind(notify->window);
+        if (found != held.constEnd() && !(*found && (*found)->isVisible()))
+            held.erase(found);
+        return false;
+    }
+
+private:
+    explicit OffTaskbarStates(xcb_connection_t *connection) : QObject(qApp), connection(connection)
+    {
+        // The three names asked together, in one round trip.
+        const char *const names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+        xcb_atom_t *const atoms[] = {&state, &skipTaskbar, &skipPager};
+        xcb_intern_atom_cookie_t cookies[3];
+        for (int i = 0; i < 3; ++i)
+            cookies[i] = xcb_intern_atom(connection, 0, uint16_t(qstrlen(names[i])), names[i]);
+        for (int i = 0; i < 3; ++i) {
+            const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
+                xcb_intern_atom_reply(connection, cookies[i], nullptr));
+            *atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        qApp->installNativeEventFilter(this);
+    }
+
+    xcb_connection_t *connection;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t skipPager = XCB_ATOM_NONE;
+    QHash<xcb_window_t, QPointer<QWidget>> held;
+};
+
 xcb_connection_t *x11Connection()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -119,21 +197,8 @@ bool x11DisplayPlacesWindows(const QByteArray &display)
 
 void keepOffTaskbar(QWidget *window)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
-    // Qt keeps the states a window already has when it adds its own before mapping it; only the
-    // missing ones are added, so that showing the window again repeats none.
-    const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const QList<quint32> held = X11Property::atoms(property(connection, id, state, XCB_ATOM_ATOM, 64));
-    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t wanted = atom(connection, name);
-        if (wanted == XCB_ATOM_NONE || held.contains(wanted))
-            continue;
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &wanted);
-    }
-    xcb_flush(connection);
+    if (xcb_connection_t *connection = x11Connection())
+        OffTaskbarStates::of(connection).keepOffTaskbar(window);
 }
 
 } // namespace WindowSystem

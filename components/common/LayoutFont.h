@@ -7,7 +7,7 @@
 // Left to fontconfig they all become DejaVu Sans, about 15 % wider than the faces the layouts'
 // boxes were measured for, and captions and list items get cut. Each family is drawn in the
 // installed face whose widths come closest, inside the program rather than in the user's
-// fontconfig.
+// fontconfig. On Windows the faces are the layouts' own.
 //
 // Code asks for a layout's font through `make`, which names the installed face itself: a family
 // that is not installed makes the font database sort every installed face for fallbacks (once per

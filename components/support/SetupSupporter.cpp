@@ -181,6 +181,10 @@ void TSetupSupporter::BuildWindows()
 {
     QWidget *mainWindow = MainWindow();
     const SupportTexts::Settings settings = Settings();
+    // The help window's wait starts at the idle moment itself: building the windows below runs
+    // inside it, instead of putting the help window off by as long as the building takes.
+    m_helpPending = true;
+    UpdateTimer();
 
     // The header runs across the top of the client area. It sits beneath the other controls,
     // so that the board picture, which places itself, is never covered by it.
@@ -220,8 +224,6 @@ void TSetupSupporter::BuildWindows()
         header->setText(SupportTexts::SettingsTitle(settings));
     }
 
-    m_helpPending = true;
-    UpdateTimer();
     QTimer::singleShot(0, m_helpForm, [help = m_helpForm] { ErrorReport::guard([help] { help->PrepareFirstShow(); }); });
 }
 

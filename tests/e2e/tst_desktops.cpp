@@ -707,8 +707,14 @@ void tst_desktops::boardStandsWhereItStoodAfterRestoreAndMaximise()
     const QPoint first = boardOrigin - maximised.topLeft();
 
     WindowManagerView::restore(mainWindow);
-    QVERIFY2(waitUntil([&] { return WindowManagerView::clientGeometry(mainWindow).size() != maximised.size(); }),
-             "the main window was not restored");
+    // On a screen smaller than the layout the restored window fills the work area as the maximised one does,
+    // so the manager's state tells that it was restored, not the size.
+    QVERIFY2(waitUntil([&] {
+                 return !WindowManagerView::states(mainWindow).contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT"));
+             }),
+             qPrintable(QStringLiteral("the main window was not restored: %1, %2")
+                            .arg(placeText(WindowManagerView::clientGeometry(mainWindow)),
+                                 WindowManagerView::states(mainWindow).join(QLatin1Char(' ')))));
     WindowManagerView::maximise(mainWindow);
     QVERIFY2(waitUntil([&] { return WindowManagerView::clientGeometry(mainWindow) == maximised; }),
              "the main window did not get its maximised place back");

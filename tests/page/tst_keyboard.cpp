@@ -461,6 +461,11 @@ void TestKeyboard::thisComputerIsReadWhenTheOptionOpens()
     const auto heard = newsOf(page().BaseEdit);
     press(Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+#ifndef Q_OS_LINUX
+    // Other systems have no such listing: the map's notes alone, whatever the variable names.
+    QTRY_COMPARE(page().BaseEdit->toolTip(), StandardPcMap::addressNotes(0x300).join(u'\n'));
+    return;
+#endif
 
     // Read just after the option opened.
     const QString eth1 = QStringLiteral("On this computer 0300-031f is used by eth1.");

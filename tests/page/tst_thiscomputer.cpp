@@ -39,9 +39,15 @@ void TestThisComputer::rootFromTheEnvironment()
 {
     const QByteArray kept = qgetenv(RootVariable);
     qputenv(RootVariable, "/somewhere/else");
+#ifdef Q_OS_LINUX
     QCOMPARE(root(), QStringLiteral("/somewhere/else"));
     qunsetenv(RootVariable);
     QCOMPARE(root(), QStringLiteral("/proc"));
+#else
+    // Other systems have no such files: nothing is read, whatever the variable names.
+    QCOMPARE(root(), QString());
+    qunsetenv(RootVariable);
+#endif
     if (!kept.isNull())
         qputenv(RootVariable, kept);
 }

@@ -1,3 +1,4 @@
+#include "LayoutFont.h"
 #include "RtfReader.h"
 #include "SupportTexts.h"
 
@@ -128,7 +129,7 @@ void TestRtfReader::helpDocumentRuns()
     QCOMPARE(format.fontPointSize(), points);
     QCOMPARE(format.foreground().color(), colour);
     // The document's Verdana, asked for by the face installed for it.
-    QCOMPARE(family(format), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(family(format), LayoutFont::face(QStringLiteral("Verdana")));
 }
 
 void TestRtfReader::escapedSettingsReadBackUnchanged_data()

@@ -1,6 +1,7 @@
 #include "BoardImage.h"
 #include "ErrorReport.h"
 #include "HelpForm.h"
+#include "LayoutFont.h"
 #include "SetupSupporter.h"
 #include "ShowFirstPopup.h"
 #include "SupportTexts.h"
@@ -167,7 +168,7 @@ void TestSupportWindows::helpWindowAsDesigned()
     QCOMPARE(form.HelpLabel()->width(), 305);
     QCOMPARE(form.HelpLabel()->text(), QStringLiteral("How to use this program"));
     // The layout's Verdana, asked for by the face installed for it.
-    QCOMPARE(form.HelpLabel()->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(form.HelpLabel()->font().family(), LayoutFont::face(QStringLiteral("Verdana")));
     QCOMPARE(form.HelpLabel()->font().pixelSize(), 16);
     QVERIFY(form.HelpLabel()->font().bold());
     QCOMPARE(form.HelpRich()->geometry(), QRect(0, 24, 305, 73));
@@ -396,7 +397,7 @@ void TestSupportWindows::headerStrip()
     auto *header = client->findChild<QLabel *>(QStringLiteral("HeaderLabel"), Qt::FindDirectChildrenOnly);
     QVERIFY(header);
     QCOMPARE(header->text(), QStringLiteral("TRX-7D Series Settings Program"));
-    QCOMPARE(header->font().family(), QStringLiteral("Liberation Sans")); // the layout's Tahoma
+    QCOMPARE(header->font().family(), LayoutFont::face(QStringLiteral("Tahoma")));
     QCOMPARE(header->font().pixelSize(), 24);
     QVERIFY(header->font().bold());
     QCOMPARE(header->geometry().topLeft(), QPoint(0, 0));
@@ -418,7 +419,13 @@ void TestSupportWindows::headerStrip()
         }
     }
     QVERIFY(right >= 0);
-    QVERIFY2(qAbs(left - (strip.width() - 1 - right)) <= 2, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    // The ink stands off the text's box by the first letter's and the last letter's bearings, which
+    // differ from face to face.
+    const QFontMetrics metrics(header->font());
+    const int bearings =
+        qAbs(metrics.leftBearing(header->text().front()) - metrics.rightBearing(header->text().back()));
+    QVERIFY2(qAbs(left - (strip.width() - 1 - right)) <= 2 + bearings,
+             qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
 
     m_window->resize(1000, 700);
     QTRY_COMPARE(header->width(), client->width());
