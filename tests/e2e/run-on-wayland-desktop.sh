@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command as a client of a private headless Wayland desktop compositor with its XWayland,
 # GNOME's mutter or KDE's KWin, on a virtual screen of the given size: the command gets both
-# WAYLAND_DISPLAY and DISPLAY, as a program started in such a session does. The compositor ends
+# WAYLAND_DISPLAY and DISPLAY, as a program started on such a desktop does. The compositor ends
 # with the command.
 # Usage: run-on-wayland-desktop.sh mutter|kwin WIDTHxHEIGHT command [arguments...]
 set -uo pipefail
