@@ -400,7 +400,12 @@ bool tst_desktops::openFromMenu(const QString &keys, const QString &entry, const
     if (!openMenu(keys, menu, from))
         return false;
     Desktop::key(entry);
-    if (!waitUntil([&] { return isShown(caption) && !Desktop::mappedWindows().contains(menu); }))
+    const auto opened = [&] { return isShown(caption) && !Desktop::mappedWindows().contains(menu); };
+    // Under mutter the entry's key was lost once in six full runs, the menu still open: a menu still open
+    // after five seconds is given the key once more.
+    if (!waitUntil(opened, 5000) && Desktop::mappedWindows().contains(menu))
+        Desktop::key(entry);
+    if (!waitUntil(opened))
         return fail(keys + u' ' + entry + QStringLiteral(" did not show ") + caption);
     return true;
 }
