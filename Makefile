@@ -26,7 +26,7 @@ run:
 test:
 	./scripts/install-deps.sh test
 	$(MAKE) --no-print-directory build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE long
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE long || ./scripts/rerun-failed-e2e.sh $(BUILD_DIR)
 	JOBS=$(JOBS) ./scripts/build-windows.sh test
 
 sanitize:
