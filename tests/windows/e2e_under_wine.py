@@ -187,6 +187,15 @@ def press(desktop, option, border, button):
     xdotool("click", "1")
 
 
+def choose_from_menu(parking, menu_key, entry_key):
+    """Clicks the main window's empty place, opens a menu by its key and picks an entry by its letter."""
+    xdotool("mousemove", str(parking[0]), str(parking[1]))
+    xdotool("click", "1")
+    xdotool("key", menu_key)
+    time.sleep(1)
+    xdotool("key", entry_key)
+
+
 def main():
     program_folder, board_bmp, scratch = sys.argv[1:4]
     desktop = Desktop()
@@ -272,11 +281,7 @@ def walk(desktop, board_bmp, sheet, program):
 
     step("the Settings menu opens Echo; Next leads to Bias; Done closes it")
     # The Settings menu opens an option; Next walks to the following one and Done closes it.
-    xdotool("mousemove", str(parking[0]), str(parking[1]))
-    xdotool("click", "1")
-    xdotool("key", "alt+s")
-    time.sleep(1)
-    xdotool("key", "e")
+    choose_from_menu(parking, "alt+s", "e")
     desktop.window("Echo")
     check(all(not desktop.shown(other) for other in OPTIONS if other != "Echo"), "another option opened with Echo")
     press(desktop, "Echo", border, "Next")
@@ -286,11 +291,7 @@ def walk(desktop, board_bmp, sheet, program):
 
     step("Save Setup Sheet as PDF writes a sheet naming the choice made")
     # The setup sheet saved as PDF names the choice made.
-    xdotool("mousemove", str(parking[0]), str(parking[1]))
-    xdotool("click", "1")
-    xdotool("key", "alt+f")
-    time.sleep(1)
-    xdotool("key", "d")
+    choose_from_menu(parking, "alt+f", "d")
     desktop.window(SAVE_DIALOG)
     time.sleep(1)
     # The name field holds the suggested name, the caret before it.
@@ -306,17 +307,9 @@ def walk(desktop, board_bmp, sheet, program):
 
     step("File > Exit with a popup open ends the program with status 0")
     # Exit with a popup open ends the program with status 0.
-    xdotool("mousemove", str(parking[0]), str(parking[1]))
-    xdotool("click", "1")
-    xdotool("key", "alt+s")
-    time.sleep(1)
-    xdotool("key", "b")
+    choose_from_menu(parking, "alt+s", "b")
     desktop.window("Bias")
-    xdotool("mousemove", str(parking[0]), str(parking[1]))
-    xdotool("click", "1")
-    xdotool("key", "alt+f")
-    time.sleep(1)
-    xdotool("key", "e")
+    choose_from_menu(parking, "alt+f", "e")
     try:
         status = program.wait(WAIT)
     except subprocess.TimeoutExpired:
