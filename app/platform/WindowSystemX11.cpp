@@ -77,6 +77,14 @@ bool minimalManager(xcb_connection_t *connection)
     return x11WindowManagerRuns(connection) && !supports(connection, "_NET_FRAME_EXTENTS");
 }
 
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 // Which tool windows hold the off-taskbar entries in their _NET_WM_STATE already, so that
 // showing one again asks the server nothing: each question is a round trip, and a popup shown by
 // hovering would wait for the answers before it is mapped. A window counts once its entries were
@@ -86,13 +94,16 @@ bool minimalManager(xcb_connection_t *connection)
 class OffTaskbarStates : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    // The one watch of the application's connection, made at the first use.
-    static OffTaskbarStates &of(xcb_connection_t *connection)
+    // The one watch of the application's connection, made at the first use; null off X11. Once
+    // made, it is found without asking Qt for the connection again at every showing.
+    static OffTaskbarStates *instance()
     {
         static QPointer<OffTaskbarStates> states;
-        if (!states)
-            states = new OffTaskbarStates(connection);
-        return *states;
+        if (!states) {
+            if (xcb_connection_t *connection = x11Connection())
+                states = new OffTaskbarStates(connection);
+        }
+        return states;
     }
 
     void keepOffTaskbar(QWidget *window)
@@ -151,14 +162,6 @@ private:
     QHash<xcb_window_t, QPointer<QWidget>> held;
 };
 
-xcb_connection_t *x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 } // namespace
 
 namespace WindowSystem {
@@ -197,8 +200,8 @@ bool x11DisplayPlacesWindows(const QByteArray &display)
 
 void keepOffTaskbar(QWidget *window)
 {
-    if (xcb_connection_t *connection = x11Connection())
-        OffTaskbarStates::of(connection).keepOffTaskbar(window);
+    if (OffTaskbarStates *states = OffTaskbarStates::instance())
+        states->keepOffTaskbar(window);
 }
 
 } // namespace WindowSystem

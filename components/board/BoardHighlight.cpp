@@ -376,8 +376,17 @@ void TBoardHighlight::ShowPopup()
         return;
     }
     const int tag = static_cast<int>(m_type);
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->windowTitle() == m_popupCaption && window->property("Tag").toInt() == tag)
+    const auto isGroupPopup = [this, tag](const QWidget *window) {
+        return window->windowTitle() == m_popupCaption && window->property("Tag").toInt() == tag;
+    };
+    // A member of the group that owns the popup is found at once; only otherwise is every window
+    // of the application looked at (which walks every widget it has).
+    for (const TBoardHighlight *member : LinkedHighlights()) {
+        if (member->m_popup && isGroupPopup(member->m_popup))
+            return;
+    }
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (isGroupPopup(window))
             return;
     }
     m_popup = new TPopupForm(this);

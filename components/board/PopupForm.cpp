@@ -256,9 +256,12 @@ QMargins TPopupForm::ExpectedFrame() const
     // the one the window manager gives this kind of window.
     if (m_frameKnown)
         return frameOf(this);
-    for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && window->windowType() == Qt::Tool && !frameOf(window).isNull())
-            return frameOf(window);
+    // The native windows, not every widget of the application: this runs at every showing.
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window != windowHandle() && window->isVisible() && window->type() == Qt::Tool) {
+            if (const QMargins frame = frameOf(window); !frame.isNull())
+                return frame;
+        }
     }
     return {};
 }
@@ -346,6 +349,34 @@ bool TPopupForm::event(QEvent *event)
         });
     }
     return QWidget::event(event);
+}
+
+// Qt shows a window's controls before it asks the window system to map the window, and showing
+// a popup's thirty-odd widgets again put a quarter more between the pointer's entry into a ring and
+// the popup on the screen than an empty window takes. So the controls shown when the window is
+// hidden are hidden after it, and shown again right after the window's map request: still before
+// its first frame is drawn, which waits for the window system's expose. Only the popup's own
+// children are hidden this way; what they hold keeps its state.
+void TPopupForm::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible) {
+        for (const QPointer<QWidget> &control : std::exchange(m_controlsShownAfterWindow, {})) {
+            if (control && control->parentWidget() == this)
+                control->show();
+        }
+        return;
+    }
+    if (!isHidden())
+        return;
+    // The window is hidden: its controls are no longer visible, so hiding them moves no focus.
+    for (QObject *child : children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (control && !control->isWindow() && !control->isHidden()) {
+            control->hide();
+            m_controlsShownAfterWindow.append(control);
+        }
+    }
 }
 
 void TPopupForm::keyPressEvent(QKeyEvent *event)

@@ -50,6 +50,9 @@ public:
     // first in the Tab order, then the description and the walk's buttons.
     void FocusFirstControl();
 
+    // Shows or hides the window; a window shown again is mapped before its controls are shown.
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -90,4 +93,6 @@ private:
     // when it was placed.
     QPoint m_place;
     QPoint m_boardPlace;
+    // The controls hidden with the window, shown again right after it.
+    QList<QPointer<QWidget>> m_controlsShownAfterWindow;
 };

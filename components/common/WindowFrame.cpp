@@ -10,11 +10,14 @@ bool measuredFramesIgnored = false;
 
 QMargins frameOf(const QWidget *window)
 {
-    if (measuredFramesIgnored)
+    return frameOf(window->windowHandle());
+}
+
+QMargins frameOf(const QWindow *window)
+{
+    if (measuredFramesIgnored || !window)
         return {};
-    if (const QWindow *native = window->windowHandle())
-        return native->frameMargins();
-    return {};
+    return window->frameMargins();
 }
 
 void setMeasuredFramesIgnored(bool ignored)

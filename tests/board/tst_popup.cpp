@@ -2,6 +2,7 @@
 #include "PopupForm.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -18,6 +20,26 @@ QRect childBounds(const TPopupForm *popup, const char *name)
     const auto *child = popup->findChild<QWidget *>(name);
     return child ? child->geometry() : QRect();
 }
+
+// Notes, for each control it watches, whether its popup's window was already shown when the
+// control's show event came.
+class ShowOrder : public QObject
+{
+public:
+    explicit ShowOrder(const QWidget *popup) : m_popup(popup) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            afterWindow.insert(watched->objectName(), m_popup->windowHandle()->isVisible());
+        return false;
+    }
+
+    QHash<QString, bool> afterWindow;
+
+private:
+    const QWidget *m_popup;
+};
 
 } // namespace
 
@@ -34,6 +56,7 @@ private Q_SLOTS:
     void keptOnTheScreen_data();
     void keptOnTheScreen();
     void secondShowingKeepsItsPlaceUnpinned();
+    void aPopupShownAgainIsMappedBeforeItsControls();
     void placesMoveWithTheMainWindow();
     void aPopupThatWouldCoverTheMenuBarStandsBelowIt();
     void aPopupShownInPassingEntersItsPanel();
@@ -182,6 +205,44 @@ void TestPopup::secondShowingKeepsItsPlaceUnpinned()
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->pos(), QPoint(400, 300));
     QVERIFY(!ring->Pinned());
+}
+
+void TestPopup::aPopupShownAgainIsMappedBeforeItsControls()
+{
+    BoardFixture fixture;
+    TRadioPanel *panel = fixture.addPanel("Panel", QRect(0, 263, 246, 118));
+    auto *list = new QComboBox(panel);
+    list->setObjectName("List");
+    list->addItems({"One", "Two"});
+    auto *spare = new QComboBox(panel);
+    spare->setObjectName("Spare");
+    spare->hide();
+    TBoardHighlight *ring = fixture.addHighlight("Ring", QRect(10, 10, 30, 30), "&Ring", panel);
+    fixture.show();
+    ring->MouseEnter(false);
+    TPopupForm *popup = ring->Popup();
+    auto *previous = popup->findChild<QPushButton *>("PreviousButton");
+    previous->hide();
+    popup->ClosePopup();
+    QVERIFY(!popup->isVisible());
+
+    ShowOrder order(popup);
+    for (QWidget *control : {static_cast<QWidget *>(panel), static_cast<QWidget *>(list),
+                             popup->findChild<QWidget *>("DoneButton"), popup->findChild<QWidget *>("StatusMemo")})
+        control->installEventFilter(&order);
+    ring->MouseEnter(false);
+    QVERIFY(popup->isVisible());
+    // Every control shown before the popup closed is shown again once the window is, before
+    // show() returns; what was hidden stays hidden.
+    for (const char *name : {"Panel", "List", "DoneButton", "StatusMemo"}) {
+        QVERIFY2(order.afterWindow.contains(name), name);
+        QVERIFY2(order.afterWindow.value(name), name);
+        QVERIFY2(popup->findChild<QWidget *>(name)->isVisible(), name);
+    }
+    QVERIFY(popup->findChild<QWidget *>("NextButton")->isVisible());
+    QVERIFY(popup->PopupStatus()->isVisible());
+    QVERIFY(!previous->isVisible());
+    QVERIFY(!spare->isVisible());
 }
 
 void TestPopup::placesMoveWithTheMainWindow()
@@ -378,6 +439,8 @@ void TestPopup::aModalDialogSetsPinnedPopupsAsideUntilItCloses()
     fixture.show();
     pinned->MouseEnter(0);
     pinned->Click();
+    QWidget *focused = pinned->Popup()->findChild<QPushButton *>("NextButton");
+    focused->setFocus();
     passing->MouseEnter(0);
     QVERIFY(pinned->Popup()->isVisible());
     QVERIFY(passing->Popup()->isVisible());
@@ -392,8 +455,10 @@ void TestPopup::aModalDialogSetsPinnedPopupsAsideUntilItCloses()
     dialog.exec();
     QVERIFY(asideWhileOpen);
 
-    // The pinned popup comes back as it was; the one opened in passing stays closed, its rings dark.
+    // The pinned popup comes back as it was, with the keyboard where it was; the one opened in
+    // passing stays closed, its rings dark.
     QVERIFY(pinned->Popup()->isVisible());
+    QCOMPARE(pinned->Popup()->focusWidget(), focused);
     QVERIFY(pinned->Pinned());
     QVERIFY(!passing->Popup()->isVisible());
     QVERIFY(!passing->Lit());
