@@ -11,17 +11,26 @@ namespace {
 // xdotool answers in milliseconds; the bound only keeps a wedged X server from hanging the run.
 constexpr int CommandTimeout = 30000;
 
+// A window that goes while xdotool walks the tree (a manager destroying a popup's frame once the
+// popup is hidden) ends xdotool with an X error and no answer; the question is asked again then.
+constexpr int XErrorTries = 3;
+
 QString xdotool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(CommandTimeout)) {
-        process.kill();
-        process.waitForFinished();
-        qWarning("xdotool %s did not answer", qPrintable(arguments.join(u' ')));
-        return {};
+    for (int attempt = 1;; ++attempt) {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        if (!process.waitForFinished(CommandTimeout)) {
+            process.kill();
+            process.waitForFinished();
+            qWarning("xdotool %s did not answer", qPrintable(arguments.join(u' ')));
+            return {};
+        }
+        const QByteArray errors = process.readAllStandardError();
+        if (process.exitCode() != 0 && errors.contains("X Error") && attempt < XErrorTries)
+            continue;
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     }
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
 QString number(int value)
